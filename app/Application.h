@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+// The application object. It delivers every event and is the one place
+// where an error escaping a handler (a click or the timer) is caught: the
+// error is reported and the event loop goes on with whatever the handler had
+// set before it failed.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    // Shows an error's text to the player; receives the application title
+    // and the message with its full stop.
+    using ErrorReporter = std::function<void(const QString &title, const QString &message)>;
+
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The title of error boxes, from the program's file name.
+    QString title() const { return m_title; }
+
+    // Replaces the message box (tests capture reports here); an empty
+    // reporter restores the message box.
+    void setErrorReporter(ErrorReporter reporter);
+    void reportError(const QString &message);
+
+private:
+    QString m_title;
+    ErrorReporter m_reporter;
+};
+
+// "ternolax" from "/usr/games/ternolax": the file name without its folder,
+// cut at its first full stop, the first letter in upper case and the others
+// in lower case.
+QString applicationTitle(const QString &programPath);
+
+// The message as the player reads it: a full stop is added when the last
+// character sorts after the full stop ("File not found" -> "File not found.",
+// but "Oops!" stays).
+QString withFullStop(const QString &message);

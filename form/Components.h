@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+// The form's component kinds. They are the Qt widgets themselves, thin enough
+// that the game rules reach them through a few operations only: show or hide,
+// set a caption, enable or disable, move vertically. Each carries the Tag the
+// rules read from a sender.
+namespace ui {
+
+// Captions are single-byte text, as the word lists are.
+using Caption = QByteArray;
+
+// A count as its decimal text, "0" for none.
+inline Caption decimal(int n) {
+    return QByteArray::number(n);
+}
+
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+
+    int Tag = 0;
+
+    const Caption &caption() const { return m_caption; }
+    // Shows the text and resizes the label to it, keeping Left and Top.
+    void setCaption(const Caption &caption);
+    // Moves the label to y pixels from its parent's top, keeping the rest.
+    void setTop(int y) { move(x(), y); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString displayText() const;
+
+    Caption m_caption;
+};
+
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundRect, Ellipse, Circle };
+
+    explicit Shape(QWidget *parent);
+
+    int Tag = 0;
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    QColor fill() const { return m_fill; }
+    void setFill(QColor fill);
+    void setTop(int y) { move(x(), y); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind = Kind::Rectangle;
+    QColor m_fill = Qt::white;
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget *parent);
+
+    int Tag = 0;
+
+    const Caption &caption() const { return m_caption; }
+    void setCaption(const Caption &caption);
+
+private:
+    Caption m_caption;
+};
+
+// The theme panel: an opaque surface that hides and blocks what lies beneath.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget *parent);
+
+    int Tag = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The animation timer. Enabling a running timer leaves it running on its
+// current beat instead of restarting it.
+class Timer : public QTimer {
+    Q_OBJECT
+public:
+    explicit Timer(QObject *parent);
+
+    int Tag = 0;
+
+    bool isEnabled() const { return isActive(); }
+    // Throws std::runtime_error when the system has no timer left.
+    void setEnabled(bool enabled);
+};
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "form/TForm1.h"
+
+#include <QRgb>
+
+#include <span>
+#include <variant>
+
+namespace Unit1 {
+
+enum class Kind { Label, Shape, Button, Panel, Timer };
+
+// Where a component sits: on the form itself, or on the theme panel.
+enum class Parent { Form, Panel1 };
+
+// The fonts of the form, by the components that share them. The form's
+// appearance turns a role into a family, a character height and a colour.
+enum class FontRole {
+    Form,        // the form's default font
+    Letter,      // letter cells and letter keys
+    Loser,       // the "LOSER!" banner
+    WordWas,     // "The word was"
+    RoundButton, // "Next Word" and "Menu"
+    Theme,       // the theme panel, its heading and its buttons
+    Score,       // the red counters and their captions
+    Message,     // the message line
+};
+
+// Left, Top, Width, Height in pixels, for a form whose default font measures
+// 13 pixels of text height.
+struct Bounds {
+    int left, top, width, height;
+};
+
+using Field = std::variant<Label * TForm1::*, Shape * TForm1::*, Button * TForm1::*,
+                           Panel * TForm1::*, Timer * TForm1::*>;
+
+// One component of the form with its initial properties.
+struct ComponentRow {
+    const char *name;
+    Kind kind;
+    Field field;
+    Parent parent = Parent::Form;
+    Bounds bounds{};
+    const char *caption = "";
+    int tag = 0;
+    bool shown = true;
+    FontRole font = FontRole::Form;
+    Shape::Kind shape = Shape::Kind::Rectangle;
+    QRgb fill = 0xffffffff;
+    int tabOrder = -1; // place in its parent's tab order; -1: none
+    int interval = 0;  // timers: milliseconds between events
+    void (TForm1::*onClick)(Button *) = nullptr;
+    void (TForm1::*onTimer)(Timer *) = nullptr;
+};
+
+// Every component of the form in creation order. Creation order is also the
+// stacking order: later siblings lie above earlier ones.
+std::span<const ComponentRow> formDescription();
+
+// The form's own properties.
+inline constexpr int kClientWidth = 634;
+inline constexpr int kClientHeight = 448;
+inline constexpr const char *kFormCaption = "Ternolax";
+
+} // namespace Unit1

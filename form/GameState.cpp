@@ -1,0 +1,64 @@
+#include "form/GameState.h"
+
+#include "game/RandomSource.h"
+
+#include <stdexcept>
+
+namespace Unit1 {
+
+int Theme = 0;
+game::OneBased<std::string, kThemes> ThemeFiles;
+game::TextFile WordFile;
+game::Letters Letters;
+int WordLen = 0;
+game::UsedMarks Used;
+int WordNo = 0;
+int Mistakes = 0;
+int Misses = 0;
+int Revealed = 0;
+int Tick = 0;
+int Skipped = 0;
+int Wins = 0;
+int Losses = 0;
+
+namespace {
+
+game::ClockSeededRandom clockSeeded;
+game::RandomSource *randomSource = &clockSeeded;
+
+} // namespace
+
+void FillThemeFiles() {
+    ThemeFiles[1] = "Animals.txt";
+    ThemeFiles[2] = "Body.txt";
+    ThemeFiles[3] = "Clothes.txt";
+    ThemeFiles[4] = "Comp.txt";
+    ThemeFiles[5] = "Nature.txt";
+}
+
+void LoadWord(int k) {
+    // Only a theme click sets Theme; a load before any theme has no list to read.
+    if (Theme < 1 || Theme > kThemes)
+        throw std::runtime_error("No theme has been chosen yet");
+    game::readWord(WordFile, ThemeFiles[Theme], k, Letters, WordLen);
+}
+
+game::RandomSource &Random() {
+    return *randomSource;
+}
+
+void setRandomSource(game::RandomSource *source) {
+    randomSource = source ? source : &clockSeeded;
+}
+
+void resetGameState() {
+    Theme = 0;
+    ThemeFiles.fill({});
+    WordFile.close();
+    Letters.fill(0);
+    WordLen = WordNo = Mistakes = Misses = Revealed = Tick = Skipped = Wins = Losses = 0;
+    Used.fill(0);
+    randomSource = &clockSeeded;
+}
+
+} // namespace Unit1

@@ -1,0 +1,74 @@
+// Starting a theme, resetting the board, the next word and the way back to
+// the theme menu.
+
+#include "form/GameState.h"
+#include "form/TForm1.h"
+
+namespace Unit1 {
+
+void TForm1::Button27Click(Button *Sender) {
+    Label22->setCaption("0");
+    Label23->setCaption("0");
+    Wins = 0;
+    Losses = 0;
+    Theme = Sender->Tag;
+    Panel1->hide();
+    FillThemeFiles();
+    Revealed = 0;
+    Mistakes = 0;
+    WordNo = game::firstDraw(Used, Random());
+    LoadWord(WordNo);
+    for (int i = 1; i <= WordLen; ++i)
+        LabelNo(i)->show();
+}
+
+void TForm1::ResetBoard() {
+    for (int i = 1; i <= kLetterCells; ++i)
+        LabelNo(i)->setCaption("_");
+    for (int i = 1; i <= kLetterKeys; ++i)
+        ButtonNo(i)->setEnabled(true);
+    for (int i = 1; i <= kNumberedLabels; ++i)
+        LabelNo(i)->hide();
+    Next->hide();
+    Menu->hide();
+    Medal->hide();
+    Palka->show();
+    Palka2->show();
+    Palka3->show();
+    Rope->show();
+    Shape1->setTop(56);
+    Label14->show();
+    Label16->show();
+    for (int i = 1; i <= kNumberedShapes; ++i)
+        ShapeNo(i)->hide();
+    Revealed = 0;
+    Tick = 0;
+    Mistakes = 0;
+    WordLen = 0;
+    Skipped = 0;
+    Timer1->setEnabled(false);
+    Label14->setCaption("0");
+    Palka3->setTop(208);
+}
+
+void TForm1::NextClick(Button *) {
+    ResetBoard();
+    const game::NextDraw draw = game::nextDraw(Used, Random());
+    WordNo = draw.wordNo;
+    Skipped = draw.skipped;
+    // Every word number has been played: say so while the start's word is replayed.
+    if (Skipped == game::kWordsPerList) {
+        Label17->setCaption("GameOver!");
+        Label17->show();
+    }
+    LoadWord(WordNo);
+    for (int i = 1; i <= WordLen; ++i)
+        LabelNo(i)->show();
+}
+
+void TForm1::MenuClick(Button *) {
+    Panel1->show();
+    ResetBoard();
+}
+
+} // namespace Unit1

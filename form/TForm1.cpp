@@ -1,0 +1,168 @@
+#include "form/TForm1.h"
+
+#include "form/Appearance.h"
+#include "form/FormDescription.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Unit1 {
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Component names compare without regard to the case of a-z only.
+QString asciiLower(const QString &name) {
+    QString lower = name;
+    for (QChar &c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
+template<typename T> T *place(T *widget, const ComponentRow &row) {
+    widget->Tag = row.tag;
+    widget->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+    if (!row.shown)
+        widget->hide();
+    return widget;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kFormCaption));
+    styleForm(*this);
+    createComponents();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+QObject *TForm1::createComponent(const ComponentRow &row) {
+    QWidget *parent = row.parent == Parent::Panel1 ? static_cast<QWidget *>(Panel1) : this;
+    const Caption caption(row.caption);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto *label = place(new Label(parent), row);
+        styleComponent(label, row); // the font decides the size the caption takes
+        label->setCaption(caption);
+        return label;
+    }
+    case Kind::Shape: {
+        auto *shape = place(new Shape(parent), row);
+        shape->setKind(row.shape);
+        shape->setFill(QColor::fromRgb(row.fill));
+        return shape;
+    }
+    case Kind::Button: {
+        auto *button = place(new Button(parent), row);
+        styleComponent(button, row);
+        button->setCaption(caption);
+        return button;
+    }
+    case Kind::Panel: {
+        auto *panel = place(new Panel(parent), row);
+        styleComponent(panel, row);
+        return panel;
+    }
+    case Kind::Timer: {
+        auto *timer = new Timer(this);
+        timer->Tag = row.tag;
+        timer->setInterval(row.interval);
+        return timer;
+    }
+    }
+    throw std::logic_error("unknown component kind");
+}
+
+void TForm1::createComponents() {
+    const auto rows = formDescription();
+    m_components.reserve(rows.size());
+    for (const ComponentRow &row : rows) {
+        QObject *component = createComponent(row);
+        component->setObjectName(QString::fromLatin1(row.name));
+        std::visit(
+            [&](auto field) {
+                using Type = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
+                this->*field = qobject_cast<Type *>(component);
+                Q_ASSERT(this->*field);
+            },
+            row.field);
+        connectHandler(component, row);
+        m_components.push_back(component);
+        m_byName.insert(asciiLower(component->objectName()), component);
+    }
+    chainTabOrder(rows);
+}
+
+void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
+    if (const auto handler = row.onClick) {
+        auto *button = static_cast<Button *>(component);
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { (this->*handler)(button); });
+    }
+    if (const auto handler = row.onTimer) {
+        auto *timer = static_cast<Timer *>(component);
+        connect(timer, &QTimer::timeout, this, [this, timer, handler] { (this->*handler)(timer); });
+    }
+}
+
+// The keyboard's order: the form's controls by their place, the panel's
+// controls where the panel stands.
+void TForm1::chainTabOrder(std::span<const ComponentRow> rows) {
+    auto inOrder = [&](Parent parent) {
+        std::vector<const ComponentRow *> chain;
+        for (const ComponentRow &row : rows) {
+            if (row.tabOrder >= 0 && row.parent == parent)
+                chain.push_back(&row);
+        }
+        std::ranges::sort(chain, {}, &ComponentRow::tabOrder);
+        return chain;
+    };
+    QWidget *previous = nullptr;
+    auto append = [&](QWidget *widget) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (const ComponentRow *row : inOrder(Parent::Form)) {
+        auto *widget = static_cast<QWidget *>(FindComponent(QString::fromLatin1(row->name)));
+        append(widget);
+        if (widget == Panel1) {
+            for (const ComponentRow *child : inOrder(Parent::Panel1))
+                append(static_cast<QWidget *>(FindComponent(QString::fromLatin1(child->name))));
+        }
+    }
+}
+
+QObject *TForm1::FindComponent(const QString &name) const {
+    return m_byName.value(asciiLower(name));
+}
+
+template<typename T> T *TForm1::numbered(const char *prefix, int i) const {
+    const QString name = QString::fromLatin1(prefix) + QString::number(i);
+    if (auto *component = qobject_cast<T *>(FindComponent(name)))
+        return component;
+    throw std::logic_error("The form has no component " + name.toStdString());
+}
+
+Label *TForm1::LabelNo(int i) const {
+    return numbered<Label>("Label", i);
+}
+
+Shape *TForm1::ShapeNo(int i) const {
+    return numbered<Shape>("Shape", i);
+}
+
+Button *TForm1::ButtonNo(int i) const {
+    return numbered<Button>("Button", i);
+}
+
+} // namespace Unit1

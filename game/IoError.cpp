@@ -1,0 +1,45 @@
+#include "game/IoError.h"
+
+#include "game/WordList.h"
+
+#include <cerrno>
+
+namespace game {
+
+IoError::IoError(int code)
+    : std::runtime_error(ioErrorMessage(code))
+    , m_code(code) {
+}
+
+// The four reasons a player can act on get their own text; everything else
+// shows the errno number.
+//   ENOENT                       -> "File not found"
+//   ENOTDIR, ENAMETOOLONG, ELOOP -> "Invalid filename"   (the path itself is unusable)
+//   EMFILE, ENFILE               -> "Too many open files"
+//   EACCES, EPERM, EISDIR        -> "File access denied" (a folder cannot be read as a list)
+std::string ioErrorMessage(int code) {
+    switch (code) {
+    case ENOENT:
+        return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return "File access denied";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+WordTooLong::WordTooLong(const std::string &fileName, int wordNo)
+    : std::runtime_error("Word " + std::to_string(wordNo) + " in " + fileName + " is longer than " +
+                         std::to_string(kMaxWordLen) + " letters") {
+}
+
+} // namespace game

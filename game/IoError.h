@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+// Raised when a word-list file cannot be opened or read. The message is the
+// one the player sees; code() is the operating system's errno.
+class IoError : public std::runtime_error {
+public:
+    explicit IoError(int code);
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// The player-facing text for an errno value from opening or reading a file.
+std::string ioErrorMessage(int code);
+
+// Raised when a word-list line holds more letters than the board has cells.
+class WordTooLong : public std::runtime_error {
+public:
+    WordTooLong(const std::string &fileName, int wordNo);
+};
+
+} // namespace game

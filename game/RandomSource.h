@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+// Where the word draws get their random numbers. The game uses
+// ClockSeededRandom; tests inject fixed numbers.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // One number drawn uniformly from 0..n-1 (n >= 1).
+    virtual int below(int n) = 0;
+};
+
+// A uniform generator re-seeded from the high-resolution clock before every
+// draw, so each draw stands on its own like a fresh throw of the dice.
+class ClockSeededRandom : public RandomSource {
+public:
+    int below(int n) override;
+};
+
+} // namespace game

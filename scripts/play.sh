@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what is missing, builds, and starts the game in the folder that
+# holds the word lists (the game reads them from its working directory).
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/build.sh -DBUILD_TESTING=OFF
+cd data
+exec ../build/app/ternolax

@@ -1,0 +1,118 @@
+#include "app/Application.h"
+#include "support/TestMain.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <stdexcept>
+
+class tst_Application : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void titleFromProgramName_data();
+    void titleFromProgramName();
+    void fullStop_data();
+    void fullStop();
+    void errorFromAClickIsReportedAndTheLoopGoesOn();
+    void errorFromATimerIsReported();
+
+private:
+    Application *app() const { return static_cast<Application *>(qApp); }
+
+    QStringList m_reports;
+};
+
+void tst_Application::init() {
+    m_reports.clear();
+    app()->setErrorReporter([this](const QString &title, const QString &message) {
+        m_reports << title + " | " + message;
+    });
+}
+
+void tst_Application::cleanup() {
+    app()->setErrorReporter({});
+}
+
+void tst_Application::titleFromProgramName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("plain") << "/usr/games/ternolax"
+                           << "Ternolax";
+    QTest::newRow("capitals") << "/opt/TERNOLAX"
+                              << "Ternolax";
+    QTest::newRow("cut at first stop") << "ternolax.bin.old"
+                                       << "Ternolax";
+    QTest::newRow("mixed case") << "./hangMan.exe"
+                                << "Hangman";
+}
+
+void tst_Application::titleFromProgramName() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(applicationTitle(path), title);
+}
+
+void tst_Application::fullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "File not found"
+                            << "File not found.";
+    QTest::newRow("digit") << "I/O error 21"
+                           << "I/O error 21.";
+    QTest::newRow("already a stop") << "Done."
+                                    << "Done.";
+    QTest::newRow("sorts before the stop") << "Oops!"
+                                           << "Oops!";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_Application::fullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(withFullStop(message), shown);
+}
+
+void tst_Application::errorFromAClickIsReportedAndTheLoopGoesOn() {
+    QPushButton button;
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        throw std::runtime_error("File not found");
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    QCOMPARE(clicks, 2);
+    const QString expected = app()->title() + " | File not found.";
+    QCOMPARE(m_reports, QStringList({expected, expected}));
+    QCOMPARE(app()->title(), QStringLiteral("Tst_application"));
+}
+
+void tst_Application::errorFromATimerIsReported() {
+    QTimer timer;
+    timer.setInterval(10);
+    int ticks = 0;
+    connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            throw std::runtime_error("Not enough timers available");
+    });
+    timer.start();
+    // The timer keeps running after the failing tick.
+    QTRY_VERIFY(ticks >= 3);
+    timer.stop();
+    QCOMPARE(m_reports, QStringList({app()->title() + " | Not enough timers available."}));
+}
+
+TERNOLAX_TEST_MAIN(tst_Application)
+#include "tst_application.moc"

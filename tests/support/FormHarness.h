@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/Application.h"
+#include "form/GameState.h"
+#include "form/TForm1.h"
+#include "support/FixedRandom.h"
+#include "support/Fixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Clicks the way a player does: at the middle of the widget's place, through
+// the window, so whatever lies on top there takes the click.
+inline void click(QWidget *widget) {
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// A fresh game: zeroed state, a shown form, fixed draws, and a working folder
+// holding the word lists the test writes. Reports from the error handler are
+// collected instead of shown.
+class FormHarness {
+public:
+    FormHarness() {
+        Unit1::resetGameState();
+        Unit1::setRandomSource(&random);
+        QDir::setCurrent(dir.path());
+        app()->setErrorReporter(
+            [this](const QString &, const QString &message) { reports << message; });
+        form = std::make_unique<Unit1::TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    ~FormHarness() {
+        app()->setErrorReporter({});
+        Unit1::resetGameState();
+    }
+
+    static Application *app() { return static_cast<Application *>(qApp); }
+
+    bool writeList(const char *name, const QByteArray &bytes) const {
+        return writeFile(dir.path(), QString::fromLatin1(name), bytes);
+    }
+
+    // The letter cells shown, as their captions joined ("_A__").
+    QByteArray shownCells() const {
+        QByteArray cells;
+        for (int i = 1; i <= Unit1::kLetterCells; ++i) {
+            auto *cell =
+                qobject_cast<Unit1::Label *>(form->FindComponent(QString("Label%1").arg(i)));
+            if (cell->isVisible())
+                cells += cell->caption();
+        }
+        return cells;
+    }
+
+    QTemporaryDir dir;
+    FixedRandom random;
+    QStringList reports;
+    std::unique_ptr<Unit1::TForm1> form;
+};
