@@ -68,6 +68,9 @@ private:
     void connectHandler(QObject *component, const ComponentRow &row);
     void chainTabOrder(std::span<const ComponentRow> rows);
 
+    void winRound();
+    void lockLetterKeys();
+
     // Numbered components, found by their composed name ("Label" + 7).
     Label *LabelNo(int i) const;
     Shape *ShapeNo(int i) const;
