@@ -65,7 +65,8 @@ bool Keyboard::handleKey(QObject *receiver, const QKeyEvent &key) {
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Up:
-        // Always used up: a button's own arrow handling moves by geometry.
+        // Always used up: a button's own arrow handling asks the form to pass
+        // the focus on, which the form answers by taking it back.
         if (current && !(modifiers & Qt::AltModifier))
             moveByArrow(current, key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
         return true;
