@@ -2,6 +2,7 @@
 
 #include "form/Appearance.h"
 #include "form/FormDescription.h"
+#include "form/Keyboard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -99,7 +100,7 @@ void TForm1::createComponents() {
         m_components.push_back(component);
         m_byName.insert(asciiLower(component->objectName()), component);
     }
-    chainTabOrder(rows);
+    m_keyboard = new Keyboard(this, Panel1, chainTabOrder(rows));
 }
 
 void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
@@ -115,8 +116,8 @@ void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
 }
 
 // The keyboard's order: the form's controls by their place, the panel's
-// controls where the panel stands.
-void TForm1::chainTabOrder(std::span<const ComponentRow> rows) {
+// controls where the panel stands. Returns the controls in that order.
+std::vector<QWidget *> TForm1::chainTabOrder(std::span<const ComponentRow> rows) {
     auto inOrder = [&](Parent parent) {
         std::vector<const ComponentRow *> chain;
         for (const ComponentRow &row : rows) {
@@ -126,11 +127,11 @@ void TForm1::chainTabOrder(std::span<const ComponentRow> rows) {
         std::ranges::sort(chain, {}, &ComponentRow::tabOrder);
         return chain;
     };
-    QWidget *previous = nullptr;
+    std::vector<QWidget *> chain;
     auto append = [&](QWidget *widget) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
+        if (!chain.empty())
+            QWidget::setTabOrder(chain.back(), widget);
+        chain.push_back(widget);
     };
     for (const ComponentRow *row : inOrder(Parent::Form)) {
         auto *widget = static_cast<QWidget *>(FindComponent(QString::fromLatin1(row->name)));
@@ -140,6 +141,7 @@ void TForm1::chainTabOrder(std::span<const ComponentRow> rows) {
                 append(static_cast<QWidget *>(FindComponent(QString::fromLatin1(child->name))));
         }
     }
+    return chain;
 }
 
 QObject *TForm1::FindComponent(const QString &name) const {

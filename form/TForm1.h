@@ -10,6 +10,7 @@
 
 namespace Unit1 {
 
+class Keyboard;
 struct ComponentRow;
 
 using ui::Button;
@@ -62,11 +63,14 @@ public:
     Panel *Panel1{};
     Timer *Timer1{};
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void createComponents();
     QObject *createComponent(const ComponentRow &row);
     void connectHandler(QObject *component, const ComponentRow &row);
-    void chainTabOrder(std::span<const ComponentRow> rows);
+    std::vector<QWidget *> chainTabOrder(std::span<const ComponentRow> rows);
 
     void winRound();
     void lockLetterKeys();
@@ -79,6 +83,7 @@ private:
 
     std::vector<QObject *> m_components;
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
+    Keyboard *m_keyboard = nullptr;     // owned as the form's child
 };
 
 // The main window, set while the application runs.
