@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// Reports, on standard output, the moment the window has been painted for
+// the first time (CLOCK_REALTIME, nanoseconds) and the process's peak
+// resident set size, then quits the application. The caller records the
+// clock before starting the process, so the difference is the start-up time.
+//
+// With `stay` the process keeps running after the report (for idle
+// measurements); otherwise it quits.
+void installStartupProbe(QWidget *window, bool stay);
+
+// True when the command line asks the process to keep running.
+bool stayRequested(int argc, char **argv);

@@ -1,0 +1,14 @@
+// The game started exactly as app/main.cpp starts it, with the start-up probe.
+
+#include "StartupProbe.h"
+#include "app/Application.h"
+#include "form/TForm1.h"
+
+int main(int argc, char *argv[]) {
+    Application app(argc, argv);
+    Unit1::TForm1 form;
+    Unit1::Form1 = &form;
+    installStartupProbe(&form, stayRequested(argc, argv));
+    form.show();
+    return app.exec();
+}
