@@ -30,6 +30,7 @@ XvfbDisplay::XvfbDisplay() {
                     const_cast<char *>("-screen"),
                     const_cast<char *>("0"),
                     const_cast<char *>("1024x768x24"),
+                    const_cast<char *>("-noreset"),
                     const_cast<char *>("-nolisten"),
                     const_cast<char *>("tcp"),
                     nullptr};
@@ -46,17 +47,22 @@ XvfbDisplay::XvfbDisplay() {
         m_failure = QStringLiteral("Xvfb could not be started");
         return;
     }
-    char number[16] = {};
-    const ssize_t got = read(fds[0], number, sizeof number - 1);
+    // The number ends with a newline, which may come in a write of its own:
+    // the pipe stays open until it has.
+    QByteArray number;
+    char c = 0;
+    while (number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     close(fds[0]);
-    if (got <= 0) {
+    const QByteArray display = number.trimmed();
+    if (display.isEmpty()) {
         m_failure = QStringLiteral("Xvfb did not open a display");
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
         return;
     }
-    m_name = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+    m_name = QLatin1Char(':') + QString::fromLatin1(display);
 }
 
 XvfbDisplay::~XvfbDisplay() {
