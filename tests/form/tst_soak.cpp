@@ -13,6 +13,7 @@ using namespace Unit1;
 namespace {
 
 constexpr int kRounds = 10000;
+constexpr int kRoundsPerRepaint = 100;
 constexpr int kLossSteps = 12;
 constexpr int kNatureTheme = 5;
 const char *const kListNames[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt",
@@ -134,8 +135,9 @@ void tst_Soak::tenThousandRounds() {
 
     for (int round = 1; round <= kRounds && !QTest::currentTestFailed(); ++round) {
         playRound();
-        // Let the window catch up now and then, while the timer is stopped.
-        if (round % 500 == 0 && !form().Timer1->isActive())
+        // Let the window repaint now and then, while the timer is stopped
+        // (every round would triple the run time).
+        if (round % kRoundsPerRepaint == 0 && !form().Timer1->isActive())
             QCoreApplication::processEvents();
     }
     if (QTest::currentTestFailed())
