@@ -12,6 +12,16 @@ void showMessageBox(const QString &title, const QString &message) {
     box.exec();
 }
 
+QString messageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &caught) {
+        return QString::fromUtf8(caught.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
@@ -24,10 +34,8 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     // errors stop here, where every event is delivered.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        reportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unknown error"));
+        reportError(messageOf(std::current_exception()));
     }
     return false;
 }
@@ -42,6 +50,14 @@ void Application::reportError(const QString &message) {
         m_reporter(m_title, text);
     else
         showMessageBox(m_title, text);
+}
+
+void reportException(std::exception_ptr error) {
+    const QString message = messageOf(error);
+    if (auto *app = qobject_cast<Application *>(QCoreApplication::instance()))
+        app->reportError(message);
+    else
+        qCritical("%s", qUtf8Printable(message));
 }
 
 QString applicationTitle(const QString &programPath) {

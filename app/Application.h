@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <functional>
 
-// The application object. It delivers every event and is the one place
-// where an error escaping a handler (a click or the timer) is caught: the
-// error is reported and the event loop goes on with whatever the handler had
-// set before it failed.
+// The application object. It delivers every event and reports the errors
+// that end a handler (a click or the timer): the error is reported and the
+// event loop goes on with whatever the handler had set before it failed. The
+// handlers' connections report through reportException(); notify() catches
+// whatever else escapes an event.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -31,6 +33,12 @@ private:
     QString m_title;
     ErrorReporter m_reporter;
 };
+
+// Reports `error` through the running application's report (a message box
+// unless a test replaced it). Code that Qt calls, such as the handlers'
+// connections, catches there and reports here: an exception must not unwind
+// through Qt's own frames, which skip their clean-up and leak.
+void reportException(std::exception_ptr error);
 
 // "ternolax" from "/usr/games/ternolax": the file name without its folder,
 // cut at its first full stop, the first letter in upper case and the others

@@ -1,5 +1,6 @@
 #include "form/TForm1.h"
 
+#include "app/Application.h"
 #include "form/Appearance.h"
 #include "form/FormDescription.h"
 #include "form/Keyboard.h"
@@ -21,6 +22,17 @@ QString asciiLower(const QString &name) {
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return lower;
+}
+
+// Runs a handler for Qt's signal. Its error is reported here, inside the slot:
+// unwinding through Qt's signal and event code would skip Qt's clean-up.
+template<typename Sender>
+void callHandler(TForm1 *form, void (TForm1::*handler)(Sender *), Sender *sender) {
+    try {
+        (form->*handler)(sender);
+    } catch (...) {
+        reportException(std::current_exception());
+    }
 }
 
 template<typename T> T *place(T *widget, const ComponentRow &row) {
@@ -107,11 +119,12 @@ void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
     if (const auto handler = row.onClick) {
         auto *button = static_cast<Button *>(component);
         connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { (this->*handler)(button); });
+                [this, button, handler] { callHandler(this, handler, button); });
     }
     if (const auto handler = row.onTimer) {
         auto *timer = static_cast<Timer *>(component);
-        connect(timer, &QTimer::timeout, this, [this, timer, handler] { (this->*handler)(timer); });
+        connect(timer, &QTimer::timeout, this,
+                [this, timer, handler] { callHandler(this, handler, timer); });
     }
 }
 

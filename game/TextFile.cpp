@@ -15,6 +15,7 @@ TextFile::~TextFile() {
 
 void TextFile::open(const std::string &fileName) {
     close();
+    m_consumed = m_fetched = 0;
     int fd;
     do {
         fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
@@ -50,6 +51,7 @@ bool TextFile::fill() {
         throw IoError(errno);
     m_pos = 0;
     m_end = static_cast<std::size_t>(n);
+    m_fetched += m_end;
     return n > 0;
 }
 
@@ -61,8 +63,10 @@ int TextFile::peek() {
 
 int TextFile::get() {
     const int c = peek();
-    if (c != kEndOfFile)
+    if (c != kEndOfFile) {
         ++m_pos;
+        ++m_consumed;
+    }
     return c;
 }
 

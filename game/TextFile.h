@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 class TextFile {
 public:
     static constexpr int kEndOfFile = -1;
+    static constexpr std::size_t kBufferSize = 4096;
 
     TextFile() = default;
     ~TextFile();
@@ -28,13 +30,21 @@ public:
     // Consumes and returns the next byte, or kEndOfFile.
     int get();
 
+    // What the last open has cost so far, kept after close(): bytes handed
+    // out by get(), and bytes fetched from the file into the buffer. They
+    // show that a load stops at its line however long the file is.
+    std::uint64_t consumed() const { return m_consumed; }
+    std::uint64_t fetched() const { return m_fetched; }
+
 private:
     bool fill();
 
     int m_fd = -1;
-    std::array<unsigned char, 4096> m_buffer{};
+    std::array<unsigned char, kBufferSize> m_buffer{};
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    std::uint64_t m_consumed = 0;
+    std::uint64_t m_fetched = 0;
 };
 
 } // namespace game

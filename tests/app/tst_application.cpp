@@ -20,6 +20,8 @@ private slots:
     void fullStop();
     void errorFromAClickIsReportedAndTheLoopGoesOn();
     void errorFromATimerIsReported();
+    void errorEscapingAnEventIsReported_data();
+    void errorEscapingAnEventIsReported();
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
@@ -80,13 +82,25 @@ void tst_Application::fullStop() {
     QCOMPARE(withFullStop(message), shown);
 }
 
+// A slot that fails the way the game's handler connections do: the error is
+// caught inside the slot and handed to the application's report.
+template<typename Action> auto reporting(Action action) {
+    return [action] {
+        try {
+            action();
+        } catch (...) {
+            reportException(std::current_exception());
+        }
+    };
+}
+
 void tst_Application::errorFromAClickIsReportedAndTheLoopGoesOn() {
     QPushButton button;
     int clicks = 0;
-    connect(&button, &QPushButton::clicked, [&] {
+    connect(&button, &QPushButton::clicked, reporting([&] {
         ++clicks;
         throw std::runtime_error("File not found");
-    });
+    }));
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
 
@@ -103,15 +117,55 @@ void tst_Application::errorFromATimerIsReported() {
     QTimer timer;
     timer.setInterval(10);
     int ticks = 0;
-    connect(&timer, &QTimer::timeout, [&] {
+    connect(&timer, &QTimer::timeout, reporting([&] {
         if (++ticks == 1)
             throw std::runtime_error("Not enough timers available");
-    });
+    }));
     timer.start();
     // The timer keeps running after the failing tick.
     QTRY_VERIFY(ticks >= 3);
     timer.stop();
     QCOMPARE(m_reports, QStringList({app()->title() + " | Not enough timers available."}));
+}
+
+namespace {
+
+// Throws from its event handler, past anything that could catch but notify().
+class FailingReceiver : public QObject {
+public:
+    explicit FailingReceiver(bool standardError)
+        : m_standardError(standardError) {}
+    bool event(QEvent *event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (m_standardError)
+            throw std::runtime_error("Invalid filename");
+        throw 42;
+    }
+
+private:
+    bool m_standardError;
+};
+
+} // namespace
+
+void tst_Application::errorEscapingAnEventIsReported_data() {
+    QTest::addColumn<bool>("standardError");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("std::exception") << true << "Invalid filename.";
+    QTest::newRow("anything else") << false << "Unknown error.";
+}
+
+void tst_Application::errorEscapingAnEventIsReported() {
+    QFETCH(bool, standardError);
+    QFETCH(QString, message);
+    FailingReceiver receiver(standardError);
+    QEvent event(QEvent::User);
+
+    QVERIFY(!QCoreApplication::sendEvent(&receiver, &event));
+
+    QCOMPARE(m_reports, QStringList({app()->title() + " | " + message}));
 }
 
 TERNOLAX_TEST_MAIN(tst_Application)

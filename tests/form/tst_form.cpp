@@ -215,7 +215,10 @@ void tst_Form::onlyReachableButtonsTakeClicks() {
     click(form().Button1);
     QCOMPARE(key.count(), 1);
 
-    click(form().Next); // hidden
+    // The click on the empty board won the round and showed "Next Word".
+    QVERIFY(form().Next->isVisible());
+    form().Next->hide();
+    click(form().Next);
     QCOMPARE(next.count(), 0);
 }
 

@@ -1,0 +1,166 @@
+#include "fuzz/WordListCheck.h"
+
+#include "game/IoError.h"
+#include "game/TextFile.h"
+#include "game/WordList.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace fuzz {
+
+namespace {
+
+using game::kMaxWordLen;
+using game::Letters;
+
+constexpr std::size_t kMaxStored = kMaxWordLen;
+
+// The load the rules ask for, worked out from the whole file in memory and
+// independently of the reader: the file is cut into lines at CR LF, LF or CR,
+// and a line's word is its bytes before the first Ctrl-Z.
+struct ExpectedLoad {
+    Letters letters;                // what Letters holds afterwards
+    int wordLen = 0;                // 0 when the load is refused
+    std::optional<int> tooLongLine; // the first line up to k with over 13 letters
+    std::uint64_t consumed = 0;     // bytes up to the end of line k (or the 14th letter)
+};
+
+struct Line {
+    std::size_t begin; // first byte of the line
+    std::size_t end;   // just past its line end
+    std::size_t wordLen;
+};
+
+Line lineAt(std::span<const unsigned char> bytes, std::size_t begin) {
+    std::size_t pos = begin;
+    std::optional<std::size_t> wordLen;
+    while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') {
+        if (bytes[pos] == 26 && !wordLen)
+            wordLen = pos - begin;
+        ++pos;
+    }
+    const std::size_t lineLen = pos - begin;
+    if (pos < bytes.size()) {
+        const bool crLf = bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n';
+        pos += crLf ? 2 : 1;
+    }
+    return {begin, pos, wordLen.value_or(lineLen)};
+}
+
+ExpectedLoad expectedLoad(std::span<const unsigned char> bytes, int k, const Letters &before) {
+    ExpectedLoad expected;
+    expected.letters = before;
+    std::size_t pos = 0;
+    for (int lineNo = 1; lineNo <= k; ++lineNo) {
+        const Line line = lineAt(bytes, pos);
+        const std::size_t stored = std::min(line.wordLen, kMaxStored);
+        for (std::size_t i = 0; i < stored; ++i)
+            expected.letters[static_cast<int>(i) + 1] = static_cast<char>(bytes[line.begin + i]);
+        if (line.wordLen > kMaxStored) {
+            expected.tooLongLine = lineNo;
+            expected.wordLen = 0;
+            expected.consumed = line.begin + kMaxWordLen;
+            return expected;
+        }
+        expected.wordLen = static_cast<int>(line.wordLen);
+        pos = line.end;
+    }
+    expected.consumed = pos;
+    return expected;
+}
+
+// Letters with a guard behind it: a reader storing past position 13 would
+// overwrite the guard.
+struct GuardedLetters {
+    Letters letters;
+    std::array<unsigned char, 16> guard;
+};
+
+constexpr unsigned char kGuardByte = 0xA5;
+
+Letters startingLetters() {
+    Letters letters;
+    for (int i = 1; i <= kMaxWordLen; ++i)
+        letters[i] = static_cast<char>('a' + i); // never a word byte of our own choosing
+    return letters;
+}
+
+std::string describe(int k, const std::string &what) {
+    std::ostringstream text;
+    text << "word " << k << ": " << what;
+    return text.str();
+}
+
+std::string checkLoad(std::span<const unsigned char> bytes, const std::string &path, int k) {
+    GuardedLetters target{startingLetters(), {}};
+    target.guard.fill(kGuardByte);
+    const ExpectedLoad expected = expectedLoad(bytes, k, target.letters);
+
+    game::TextFile file;
+    int wordLen = -1;
+    std::optional<std::string> refusal;
+    try {
+        game::readWord(file, path, k, target.letters, wordLen);
+    } catch (const game::WordTooLong &error) {
+        refusal = error.what();
+    } catch (const game::IoError &error) {
+        return describe(k, std::string("unexpected I/O error: ") + error.what());
+    }
+
+    for (unsigned char byte : target.guard) {
+        if (byte != kGuardByte)
+            return describe(k, "a byte was stored past Letters[13]");
+    }
+    if (wordLen < 0 || wordLen > kMaxWordLen)
+        return describe(k, "WordLen " + std::to_string(wordLen) + " is outside 0..13");
+    if (file.isOpen())
+        return describe(k, "the file was left open");
+    if (expected.tooLongLine) {
+        const std::string message = "Word " + std::to_string(*expected.tooLongLine) + " in " +
+                                    path + " is longer than 13 letters";
+        if (refusal != message)
+            return describe(k, "expected the refusal \"" + message + "\"");
+    } else if (refusal) {
+        return describe(k, "refused: " + *refusal);
+    }
+    if (wordLen != expected.wordLen)
+        return describe(k, "WordLen " + std::to_string(wordLen) + ", expected " +
+                               std::to_string(expected.wordLen));
+    for (int i = 1; i <= kMaxWordLen; ++i) {
+        if (target.letters[i] != expected.letters[i])
+            return describe(k, "Letters[" + std::to_string(i) + "] differs");
+    }
+    if (file.consumed() != expected.consumed)
+        return describe(k, "consumed " + std::to_string(file.consumed()) + " bytes, expected " +
+                               std::to_string(expected.consumed));
+    // The buffer is refilled only to peek at the byte after those consumed.
+    const std::uint64_t buffers = expected.consumed / game::TextFile::kBufferSize + 1;
+    if (file.fetched() > buffers * game::TextFile::kBufferSize)
+        return describe(k, "fetched " + std::to_string(file.fetched()) + " bytes from the file");
+    return {};
+}
+
+} // namespace
+
+std::string checkWordList(std::span<const unsigned char> bytes, const std::string &path) {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            return "could not write " + path;
+    }
+    for (int k = 1; k <= game::kWordsPerList; ++k) {
+        std::string failure = checkLoad(bytes, path, k);
+        if (!failure.empty())
+            return failure;
+    }
+    return {};
+}
+
+} // namespace fuzz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace fuzz {
+
+// Writes `bytes` to the file `path` and loads every word number 1..12 from it
+// through the game's reader, checking each load against the word-list rules:
+// at most 13 bytes stored and nothing written past them, WordLen within 0..13
+// and equal to the line's length, the refusal of an over-long line, the file
+// closed afterwards, and no byte consumed past the end of the requested line
+// (nor fetched from the file past the buffer that holds it).
+//
+// Returns an empty string when every load kept the rules, else a description
+// of the first one that did not.
+std::string checkWordList(std::span<const unsigned char> bytes, const std::string &path);
+
+} // namespace fuzz

@@ -1,0 +1,326 @@
+#include "game/IoError.h"
+#include "support/FormHarness.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+using namespace Unit1;
+
+namespace {
+
+constexpr int kRounds = 10000;
+constexpr int kRoundsPerRepaint = 100;
+constexpr int kLossSteps = 12;
+constexpr int kNatureTheme = 5;
+const char *const kListNames[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt",
+                                  "Nature.txt"};
+
+// Lists of every kind a player may leave: plain words, words no key can
+// complete, an over-long line (word 7 of Clothes.txt), a short list with a
+// Ctrl-Z tail, and Nature.txt, which comes and goes while the game runs.
+QByteArray listOf(int theme) {
+    switch (theme) {
+    case 1:
+        return wordList({"CAT", "HORSE", "ZEBRA", "EAGLE", "RABBIT", "TIGER", "MONKEY", "SNAKE",
+                         "HIPPOPOTAMUSE", "GIRAFFE", "LION", "PENGUIN"});
+    case 2:
+        return "ARM\r\nknee\r\nR2D2\nELBOW \r\n\r\nHAND\rFOOT\r\n" + QByteArray("A\0B", 3) +
+               "\r\n\xc0\xe9Z\r\nTOE\r\nLEG\r\nNECK\r\n";
+    case 3:
+        return wordList({"HAT", "SCARF", "COAT", "SOCK", "SHOE", "GLOVE", "OVERCOATLINING", "BELT",
+                         "DRESS", "SKIRT", "TIE", "VEST"});
+    case 4:
+        return "MOUSE\r\nDISK\r\nCA\x1a"
+               "BLE AND MORE\r\nCPU\r\nRAM\x1a";
+    default:
+        return wordList({"TREE", "RIVER", "ROSE", "SUN", "MOON", "RAIN", "SNOW", "LEAF", "ROCK",
+                         "SEA", "SKY", "WIND"});
+    }
+}
+
+class SeededRandom : public game::RandomSource {
+public:
+    int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_engine); }
+    std::mt19937 &engine() { return m_engine; }
+
+private:
+    std::mt19937 m_engine{20240607};
+};
+
+// What a load of word k should give, read by a reader of its own.
+struct ExpectedWord {
+    QByteArray word;
+    QString report; // empty when the load succeeds
+};
+
+ExpectedWord expectedWord(const QString &fileName, int k) {
+    game::TextFile file;
+    game::Letters letters;
+    int wordLen = 0;
+    try {
+        game::readWord(file, fileName.toStdString(), k, letters, wordLen);
+    } catch (const std::exception &error) {
+        return {{}, withFullStop(QString::fromUtf8(error.what()))};
+    }
+    return {QByteArray(&letters[1], wordLen), {}};
+}
+
+int openDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+} // namespace
+
+// Ten thousand rounds in one process through the real handlers: theme
+// clicks, guesses, wins, losses stepped through the timer, "Next Word",
+// "Menu", lists that fail to load. The state is checked after every step.
+class tst_Soak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_game.reset(); }
+
+    void tenThousandRounds();
+
+private:
+    TForm1 &form() { return *m_game->form; }
+    Button *key(char letter) { return ButtonNo(letter - 'A' + 1); }
+    Button *ButtonNo(int i) {
+        return qobject_cast<Button *>(form().FindComponent(QString("Button%1").arg(i)));
+    }
+    Label *LabelNo(int i) {
+        return qobject_cast<Label *>(form().FindComponent(QString("Label%1").arg(i)));
+    }
+
+    void playRound();
+    void press(Button *button);
+    void startRound();
+    void chooseTheme();
+    void toggleNature();
+    void checkLoaded();
+    void guessUntilTheRoundEnds();
+    void stepTheLoss();
+    void checkWon();
+    void checkLost();
+    void checkScore();
+    void checkCells(const QByteArray &expected);
+
+    std::unique_ptr<FormHarness> m_game;
+    SeededRandom m_random;
+    ExpectedWord m_expected;
+    int m_wins = 0;   // since the theme was chosen
+    int m_losses = 0; // since the theme was chosen
+    int m_reports = 0;
+    struct {
+        int themes = 0, nexts = 0, menus = 0, wins = 0, losses = 0, failedLoads = 0;
+    } m_count;
+};
+
+void tst_Soak::init() {
+    m_game = std::make_unique<FormHarness>();
+    setRandomSource(&m_random);
+    for (int theme = 1; theme <= kThemes; ++theme)
+        QVERIFY(m_game->writeList(kListNames[theme - 1], listOf(theme)));
+}
+
+void tst_Soak::tenThousandRounds() {
+    const int descriptors = openDescriptors();
+    const auto children = form().children().size();
+
+    for (int round = 1; round <= kRounds && !QTest::currentTestFailed(); ++round) {
+        playRound();
+        // Let the window repaint now and then, while the timer is stopped
+        // (every round would triple the run time).
+        if (round % kRoundsPerRepaint == 0 && !form().Timer1->isActive())
+            QCoreApplication::processEvents();
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(openDescriptors(), descriptors);
+    QCOMPARE(form().children().size(), children);
+    // Every road was taken, and often.
+    for (int count : {m_count.themes, m_count.nexts, m_count.menus, m_count.wins, m_count.losses,
+                      m_count.failedLoads})
+        QVERIFY(count > 200);
+}
+
+void tst_Soak::playRound() {
+    startRound();
+    if (!QTest::currentTestFailed())
+        checkLoaded();
+    if (!QTest::currentTestFailed())
+        guessUntilTheRoundEnds();
+}
+
+// A player can click only what is shown, enabled and not under the panel.
+void tst_Soak::press(Button *button) {
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+    button->click();
+}
+
+void tst_Soak::startRound() {
+    if (m_random.chance(0.05))
+        toggleNature();
+    if (form().Panel1->isVisible()) {
+        chooseTheme();
+    } else if (m_random.chance(0.2)) {
+        press(form().Menu);
+        ++m_count.menus;
+        QVERIFY(form().Panel1->isVisible());
+        QVERIFY(!form().Timer1->isActive());
+        QCOMPARE(Tick, 0);
+        checkScore(); // kept under the panel until the next theme
+        chooseTheme();
+    } else {
+        press(form().Next);
+        ++m_count.nexts;
+        // Once every word number is marked, each next word says so.
+        QCOMPARE(form().Label17->isVisible(), Skipped == game::kWordsPerList);
+        if (Skipped == game::kWordsPerList)
+            QCOMPARE(form().Label17->caption(), QByteArray("GameOver!"));
+    }
+}
+
+void tst_Soak::chooseTheme() {
+    const int theme = 1 + m_random.below(kThemes);
+    press(qobject_cast<Button *>(form().FindComponent(QString("Button%1").arg(26 + theme))));
+    ++m_count.themes;
+    m_wins = m_losses = 0;
+    QCOMPARE(Theme, theme);
+}
+
+// Nature.txt is deleted, or written back.
+void tst_Soak::toggleNature() {
+    const QString path = m_game->dir.filePath(kListNames[kNatureTheme - 1]);
+    if (QFile::exists(path))
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(m_game->writeList(kListNames[kNatureTheme - 1], listOf(kNatureTheme)));
+}
+
+void tst_Soak::checkLoaded() {
+    m_expected = expectedWord(QString::fromStdString(ThemeFiles[Theme]), WordNo);
+    if (!m_expected.report.isEmpty()) {
+        ++m_reports;
+        ++m_count.failedLoads;
+    }
+    QCOMPARE(m_game->reports.size(), m_reports);
+    if (!m_expected.report.isEmpty())
+        QCOMPARE(m_game->reports.back(), m_expected.report);
+
+    QVERIFY(!form().Panel1->isVisible());
+    QVERIFY(!WordFile.isOpen());
+    QVERIFY(WordNo >= 1 && WordNo <= game::kWordsPerList);
+    QCOMPARE(Used[WordNo], 1);
+    QVERIFY(std::all_of(Used.begin(), Used.end(), [](int mark) { return mark == 0 || mark == 1; }));
+    QCOMPARE(QByteArray(&Letters[1], WordLen), m_expected.word);
+    checkCells(QByteArray(WordLen, '_'));
+    // The board as the reset left it.
+    QVERIFY(!form().Timer1->isActive());
+    QCOMPARE(Tick, 0);
+    QCOMPARE(Mistakes, 0);
+    QCOMPARE(Revealed, 0);
+    QCOMPARE(form().Shape1->y(), 56);
+    QCOMPARE(form().Palka3->y(), 208);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{form().Next, form().Menu, form().Medal,
+                                                            form().Shape1, form().Label15})
+        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+    checkScore();
+}
+
+// Letter keys in a random order, the word's own letters first in about half
+// the rounds, until a win locks the keys or the sixth mistake starts the timer.
+void tst_Soak::guessUntilTheRoundEnds() {
+    QByteArray order;
+    if (m_random.chance(0.5))
+        order = m_expected.word;
+    QByteArray alphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::shuffle(alphabet.begin(), alphabet.end(), m_random.engine());
+    order += alphabet;
+
+    for (char letter : order) {
+        if (form().Next->isVisible() || form().Timer1->isActive())
+            break;
+        if (letter < 'A' || letter > 'Z' || !key(letter)->isEnabled())
+            continue;
+        press(key(letter));
+        QVERIFY(Mistakes >= 0 && Mistakes <= kMaxMistakes);
+        QVERIFY(Revealed >= 0 && Revealed <= WordLen);
+        QCOMPARE(form().Label14->caption(), ui::decimal(Mistakes));
+    }
+    if (form().Timer1->isActive())
+        stepTheLoss();
+    else
+        checkWon();
+}
+
+void tst_Soak::checkWon() {
+    ++m_wins;
+    ++m_count.wins;
+    QVERIFY(form().Next->isVisible() && form().Menu->isVisible() && form().Medal->isVisible());
+    QVERIFY(!form().Palka->isVisible());
+    QCOMPARE(form().Label17->caption(), QByteArray("YOU ARE THE BEST!!!"));
+    QCOMPARE(Revealed, WordLen);
+    for (int i = 1; i <= kLetterKeys; ++i)
+        QVERIFY(!ButtonNo(i)->isEnabled());
+    checkCells(m_expected.word);
+    checkScore();
+}
+
+// The timer's place is taken by the test: twelve steps, sometimes a few idle
+// ones after them, as when the player waits before the next click.
+void tst_Soak::stepTheLoss() {
+    QCOMPARE(Mistakes, kMaxMistakes);
+    const int steps = kLossSteps + m_random.below(4);
+    for (int step = 1; step <= steps; ++step) {
+        QCOMPARE(form().Next->isVisible(), step > kLossSteps); // shown at the last step
+        form().Timer1Timer(form().Timer1);
+        QCOMPARE(Tick, step);
+        if (step == 10) {
+            ++m_losses;
+            ++m_count.losses;
+            checkScore();
+        }
+        if (step == kLossSteps - 1)
+            QVERIFY(!form().Udar->isVisible());
+    }
+    checkLost();
+}
+
+void tst_Soak::checkLost() {
+    QVERIFY(form().Next->isVisible() && form().Menu->isVisible());
+    QVERIFY(form().Shape17->isVisible() && form().Label15->isVisible());
+    QCOMPARE(form().Shape1->y(), 146);
+    for (int i = 1; i <= kLetterKeys; ++i)
+        QVERIFY(!ButtonNo(i)->isEnabled());
+    checkCells(m_expected.word);
+    checkScore();
+}
+
+void tst_Soak::checkScore() {
+    QCOMPARE(Wins, m_wins);
+    QCOMPARE(Losses, m_losses);
+    QCOMPARE(form().Label22->caption(), ui::decimal(m_wins));
+    QCOMPARE(form().Label23->caption(), ui::decimal(m_losses));
+}
+
+// The cells shown are exactly the word's first WordLen cells, with these captions.
+void tst_Soak::checkCells(const QByteArray &expected) {
+    QVERIFY(WordLen >= 0 && WordLen <= kLetterCells);
+    for (int i = 1; i <= kLetterCells; ++i) {
+        Label *cell = LabelNo(i);
+        QCOMPARE(cell->isVisible(), i <= WordLen);
+        if (i <= WordLen)
+            QCOMPARE(cell->caption(), QByteArray(1, expected[i - 1]));
+    }
+}
+
+TERNOLAX_TEST_MAIN(tst_Soak)
+#include "tst_soak.moc"
