@@ -32,8 +32,6 @@ public:
     QObject *FindComponent(const QString &name) const;
     // Every component, in creation order.
     const std::vector<QObject *> &components() const { return m_components; }
-    // The scale of the layout, from the measured height of the default font.
-    const ui::Scale &scale() const { return m_scale; }
 
     // The handlers, each called with the component that raised the event.
     void Button27Click(Button *Sender); // a theme button
@@ -79,7 +77,7 @@ private:
     Button *ButtonNo(int i) const;
     template<typename T> T *numbered(const char *prefix, int i) const;
 
-    ui::Scale m_scale;
+    ui::Scale m_scale; // of the layout, from the measured height of the default font
     std::vector<QObject *> m_components;
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
 };
