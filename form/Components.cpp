@@ -7,14 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-QString decode(const Caption &caption) {
-    return QString::fromLatin1(caption);
-}
-
-} // namespace
-
 Label::Label(QWidget *parent)
     : QWidget(parent) {
     // Opaque: the label paints its whole rectangle, nothing beneath shows through.
@@ -29,22 +21,25 @@ void Label::setCaption(const Caption &caption) {
     update();
 }
 
-QString Label::displayText() const {
-    return decode(m_caption);
+void Label::setCharset(Charset charset) {
+    m_charset = charset;
+    resize(sizeHint());
+    update();
 }
 
 QSize Label::sizeHint() const {
-    const QString text = displayText();
+    const QString shown = text();
     // An empty label keeps the size of one space, so it never collapses to nothing.
-    return fontMetrics().size(Qt::TextShowMnemonic, text.isEmpty() ? QStringLiteral(" ") : text);
+    return fontMetrics().size(Qt::TextShowMnemonic, shown.isEmpty() ? QStringLiteral(" ") : shown);
 }
 
 void Label::paintEvent(QPaintEvent *) {
+    // Opaque: the background first, so nothing beneath shows through.
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, displayText());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text());
 }
 
 void Label::changeEvent(QEvent *event) {
@@ -68,10 +63,9 @@ void Shape::setFill(QColor fill) {
 }
 
 void Shape::paintEvent(QPaintEvent *) {
-    // A one-pixel black outline on the outermost pixels and a solid fill.
+    // Drawn afresh at the screen's pixel ratio, so the figure stays sharp there.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), m_fill);
+    painter.drawImage(QPointF(0, 0), renderFigure(m_kind, size(), m_fill, devicePixelRatioF()));
 }
 
 Button::Button(QWidget *parent)
@@ -80,7 +74,12 @@ Button::Button(QWidget *parent)
 
 void Button::setCaption(const Caption &caption) {
     m_caption = caption;
-    setText(decode(caption));
+    setText(decode(caption, m_charset));
+}
+
+void Button::setCharset(Charset charset) {
+    m_charset = charset;
+    setText(decode(m_caption, m_charset));
 }
 
 Panel::Panel(QWidget *parent)

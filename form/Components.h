@@ -1,5 +1,9 @@
 #pragma once
 
+#include "form/Charset.h"
+#include "form/Figure.h"
+#include "form/Scale.h"
+
 #include <QByteArray>
 #include <QPushButton>
 #include <QTimer>
@@ -8,7 +12,8 @@
 // The form's component kinds. They are the Qt widgets themselves, thin enough
 // that the game rules reach them through a few operations only: show or hide,
 // set a caption, enable or disable, move vertically. Each carries the Tag the
-// rules read from a sender.
+// rules read from a sender. Positions the rules give are design pixels, which
+// a component scales with the layout (see Scale).
 namespace ui {
 
 // Captions are single-byte text, as the word lists are.
@@ -29,8 +34,12 @@ public:
     const Caption &caption() const { return m_caption; }
     // Shows the text and resizes the label to it, keeping Left and Top.
     void setCaption(const Caption &caption);
-    // Moves the label to y pixels from its parent's top, keeping the rest.
-    void setTop(int y) { move(x(), y); }
+    // The caption as shown: its bytes in the characters of the label's charset.
+    QString text() const { return decode(m_caption, m_charset); }
+    void setCharset(Charset charset);
+    // Moves the label to design y pixels from its parent's top, keeping the rest.
+    void setTop(int y) { move(x(), m_scale(y)); }
+    void setScale(Scale scale) { m_scale = scale; }
 
     QSize sizeHint() const override;
 
@@ -39,15 +48,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QString displayText() const;
-
     Caption m_caption;
+    Charset m_charset = Charset::Western;
+    Scale m_scale;
 };
 
+// A figure of the gallows scene, drawn over whatever lies beneath it.
 class Shape : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Rectangle, RoundRect, Ellipse, Circle };
+    using Kind = FigureKind;
 
     explicit Shape(QWidget *parent);
 
@@ -57,7 +67,9 @@ public:
     void setKind(Kind kind);
     QColor fill() const { return m_fill; }
     void setFill(QColor fill);
-    void setTop(int y) { move(x(), y); }
+    // Moves the shape to design y pixels from its parent's top, keeping the rest.
+    void setTop(int y) { move(x(), m_scale(y)); }
+    void setScale(Scale scale) { m_scale = scale; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +77,7 @@ protected:
 private:
     Kind m_kind = Kind::Rectangle;
     QColor m_fill = Qt::white;
+    Scale m_scale;
 };
 
 class Button : public QPushButton {
@@ -76,9 +89,11 @@ public:
 
     const Caption &caption() const { return m_caption; }
     void setCaption(const Caption &caption);
+    void setCharset(Charset charset);
 
 private:
     Caption m_caption;
+    Charset m_charset = Charset::Western;
 };
 
 // The theme panel: an opaque surface that hides and blocks what lies beneath.

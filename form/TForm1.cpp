@@ -35,9 +35,10 @@ void callHandler(TForm1 *form, void (TForm1::*handler)(Sender *), Sender *sender
     }
 }
 
-template<typename T> T *place(T *widget, const ComponentRow &row) {
+template<typename T> T *place(T *widget, const ComponentRow &row, const ui::Scale &scale) {
     widget->Tag = row.tag;
-    widget->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+    const Bounds &b = row.bounds;
+    widget->setGeometry(scale(QRect(b.left, b.top, b.width, b.height)));
     if (!row.shown)
         widget->hide();
     return widget;
@@ -49,7 +50,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kFormCaption));
-    styleForm(*this);
+    m_scale = styleForm(*this);
     createComponents();
 }
 
@@ -63,26 +64,27 @@ QObject *TForm1::createComponent(const ComponentRow &row) {
     const Caption caption(row.caption);
     switch (row.kind) {
     case Kind::Label: {
-        auto *label = place(new Label(parent), row);
-        styleComponent(label, row); // the font decides the size the caption takes
+        auto *label = place(new Label(parent), row, m_scale);
+        styleComponent(label, row, m_scale); // the font decides the size the caption takes
         label->setCaption(caption);
         return label;
     }
     case Kind::Shape: {
-        auto *shape = place(new Shape(parent), row);
+        auto *shape = place(new Shape(parent), row, m_scale);
+        styleComponent(shape, row, m_scale);
         shape->setKind(row.shape);
         shape->setFill(QColor::fromRgb(row.fill));
         return shape;
     }
     case Kind::Button: {
-        auto *button = place(new Button(parent), row);
-        styleComponent(button, row);
+        auto *button = place(new Button(parent), row, m_scale);
+        styleComponent(button, row, m_scale);
         button->setCaption(caption);
         return button;
     }
     case Kind::Panel: {
-        auto *panel = place(new Panel(parent), row);
-        styleComponent(panel, row);
+        auto *panel = place(new Panel(parent), row, m_scale);
+        styleComponent(panel, row, m_scale);
         return panel;
     }
     case Kind::Timer: {

@@ -81,6 +81,7 @@ private:
     Button *ButtonNo(int i) const;
     template<typename T> T *numbered(const char *prefix, int i) const;
 
+    ui::Scale m_scale; // of the layout, from the measured height of the default font
     std::vector<QObject *> m_components;
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
     Keyboard *m_keyboard = nullptr;     // owned as the form's child

@@ -6,7 +6,7 @@ set -eu
 packages="
   g++ cmake make
   qt6-base-dev qt6-qpa-plugins
-  fonts-comic-neue fonts-wine fonts-humor-sans fonts-dejavu-core
+  fonts-comic-neue fonts-rufscript fonts-dejavu-core
   xvfb xdotool x11-apps
   clang libclang-rt-dev
   desktop-file-utils

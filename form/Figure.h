@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace ui {
+
+// The figures a shape draws inside its box of W x H pixels (S = the smaller).
+enum class FigureKind {
+    Rectangle, // the whole box
+    RoundRect, // the box with corners rounded on an ellipse S/4 wide and S/4 high
+    Ellipse,   // the ellipse inscribed in the box
+    Circle,    // a circle of diameter S centred in the box
+};
+
+// The figure as an image of the box: a black outline on the outermost
+// pixels the figure covers, `fill` inside it, and transparent pixels beside
+// it so that what lies beneath stays visible. The figure covers the pixels
+// from its left and top edges up to, but not including, its right and
+// bottom edges. `ratio` is the device pixel ratio: the image holds
+// box * ratio pixels and the outline stays one box pixel wide.
+QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio = 1.0);
+
+} // namespace ui

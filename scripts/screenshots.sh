@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs what is missing, builds, and renders the README's pictures of the
+# game into docs/ (offscreen: no display needed).
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/build.sh
+QT_QPA_PLATFORM=offscreen ./build/tools/ternolax_screenshots docs
