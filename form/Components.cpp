@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace ui {
@@ -28,9 +30,15 @@ void Label::setCharset(Charset charset) {
 }
 
 QSize Label::sizeHint() const {
-    const QString shown = text();
     // An empty label keeps the size of one space, so it never collapses to nothing.
-    return fontMetrics().size(Qt::TextShowMnemonic, shown.isEmpty() ? QStringLiteral(" ") : shown);
+    const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
+    const QFontMetrics metrics = fontMetrics();
+    QSize size = metrics.size(Qt::TextShowMnemonic, shown);
+    // Some fonts report less descent than their letters reach: the label then
+    // grows down to the ink, so no descender is cut off.
+    const int inkBottom = metrics.ascent() + metrics.boundingRect(shown).bottom() + 1;
+    size.setHeight(std::max(size.height(), inkBottom));
+    return size;
 }
 
 void Label::paintEvent(QPaintEvent *) {

@@ -181,6 +181,11 @@ void tst_Appearance::labelsSizeToTheirCaption() {
     label->setCaption("");
     QCOMPARE(label->size(), metrics.size(0, " "));
     QCOMPARE(label->pos(), QPoint(8, 85));
+
+    // A descender that reaches below the font's stated descent is not cut off.
+    label->setCaption("gjpqy");
+    const int inkBottom = metrics.ascent() + metrics.boundingRect("gjpqy").bottom() + 1;
+    QVERIFY2(label->height() >= inkBottom, qPrintable(QString::number(label->height())));
 }
 
 void tst_Appearance::scale_data() {
