@@ -27,7 +27,7 @@ struct ExpectedLoad {
     Letters letters;                // what Letters holds afterwards
     int wordLen = 0;                // 0 when the load is refused
     std::optional<int> tooLongLine; // the first line up to k with over 13 letters
-    std::uint64_t consumed = 0;     // bytes up to the end of line k (or the 14th letter)
+    std::uint64_t consumed = 0;     // bytes up to the end of word k (or its 14th letter)
 };
 
 struct Line {
@@ -68,7 +68,8 @@ ExpectedLoad expectedLoad(std::span<const unsigned char> bytes, int k, const Let
             return expected;
         }
         expected.wordLen = static_cast<int>(line.wordLen);
-        pos = line.end;
+        // Lines before k are read through their line end; line k only up to its word's end.
+        pos = lineNo < k ? line.end : line.begin + line.wordLen;
     }
     expected.consumed = pos;
     return expected;

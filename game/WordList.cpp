@@ -47,7 +47,9 @@ void readWord(TextFile &file, const std::string &fileName, int k, Letters &lette
             letters[wordLen + 1] = static_cast<char>(file.get());
             ++wordLen;
         }
-        skipLine(file);
+        // Nothing after word k is needed: its line end and the rest stay unread.
+        if (line < k)
+            skipLine(file);
     }
 }
 

@@ -22,8 +22,9 @@ using Letters = OneBased<char, kMaxWordLen>;
 // The file is opened afresh through `file` on every call and read line by
 // line from its first byte up to line k. A word is every byte of its line
 // up to its end: CR LF, a bare LF or a bare CR ends a line, and a Ctrl-Z or
-// the end of the file ends the word early. After a word, reading moves past
-// the next line end (a Ctrl-Z in between is skipped like any other byte).
+// the end of the file ends the word early. After each word before k, reading
+// moves past the next line end (a Ctrl-Z in between is skipped like any other
+// byte); nothing after word k is read.
 // Lines missing at the end of the file read as empty words. Positions after
 // wordLen keep what an earlier, longer word left there.
 //

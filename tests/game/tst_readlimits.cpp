@@ -23,11 +23,15 @@ qint64 firstLines(const QByteArray &bytes, int k) {
     return end;
 }
 
+// The bytes up to the end of word k: its own line end is not read.
+qint64 throughWord(const QByteArray &bytes, int k) {
+    return firstLines(bytes, k) - 2;
+}
+
 } // namespace
 
-// What a load costs: it consumes the file up to the end of the requested line
-// and fetches no more than the buffer holding that line, however long the
-// file is.
+// What a load costs: it consumes the file up to the end of the requested word
+// and fetches no more than the buffer holding it, however long the file is.
 class tst_ReadLimits : public QObject {
     Q_OBJECT
 
@@ -48,16 +52,20 @@ void tst_ReadLimits::stopsAtTheRequestedLine_data() {
 
     const QByteArray words = twelveWords();
     QTest::newRow("1 GiB, word 12")
-        << words << kGiB << 12 << QByteArray("PENGUIN") << firstLines(words, 12);
+        << words << kGiB << 12 << QByteArray("PENGUIN") << throughWord(words, 12);
     QTest::newRow("1 GiB, word 1")
-        << words << kGiB << 1 << QByteArray("CAT") << firstLines(words, 1);
+        << words << kGiB << 1 << QByteArray("CAT") << throughWord(words, 1);
+    // A Ctrl-Z ends word 12; the gibibyte after it on the same line is never read.
+    QTest::newRow("1 GiB after a Ctrl-Z in word 12")
+        << words.left(words.size() - 2) + "\x1a" << kGiB << 12 << QByteArray("PENGUIN")
+        << throughWord(words, 12);
     // With no line end the NULs belong to word 12, which is refused at its 14th byte.
     QTest::newRow("1 GiB, NULs straight after word 12")
         << words.left(words.size() - 2) << kGiB << 12 << QByteArray() << firstLines(words, 11) + 13;
     const QByteArray longLine13 = words + QByteArray(100000, 'X');
     QTest::newRow("100 000 characters on line 13")
         << longLine13 << qint64(longLine13.size()) << 12 << QByteArray("PENGUIN")
-        << firstLines(words, 12);
+        << throughWord(words, 12);
     // An over-long line is refused at its 14th byte, which is looked at but not taken.
     QTest::newRow("1 GiB line 1") << QByteArray("X") << kGiB << 1 << QByteArray() << qint64(13);
 }
