@@ -41,10 +41,7 @@ private slots:
 
 private:
     TForm1 &form() { return *m_game->form; }
-    QWidget *key(char letter) {
-        const int i = letter - 'A' + 1;
-        return qobject_cast<QWidget *>(form().FindComponent(QString("Button%1").arg(i)));
-    }
+    QWidget *key(char letter) { return m_game->key(letter); }
     void winByLetters(const QByteArray &word);
     void loseWithEveryKey(const QByteArray &word);
     void expectWon();

@@ -26,10 +26,7 @@ private slots:
 
 private:
     TForm1 &form() { return *m_game->form; }
-    Button *key(char letter) {
-        return qobject_cast<Button *>(
-            form().FindComponent(QString("Button%1").arg(letter - 'A' + 1)));
-    }
+    Button *key(char letter) { return m_game->key(letter); }
     // Starts Animals with `word` as its only word.
     void start(const QByteArray &word);
     QString shownParts() const;

@@ -90,7 +90,7 @@ private slots:
 
 private:
     TForm1 &form() { return *m_game->form; }
-    Button *key(char letter) { return ButtonNo(letter - 'A' + 1); }
+    Button *key(char letter) { return m_game->key(letter); }
     Button *ButtonNo(int i) {
         return qobject_cast<Button *>(form().FindComponent(QString("Button%1").arg(i)));
     }

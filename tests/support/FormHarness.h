@@ -45,6 +45,12 @@ public:
         return writeFile(dir.path(), QString::fromLatin1(name), bytes);
     }
 
+    // The letter key of `letter`, 'A' to 'Z'.
+    Unit1::Button *key(char letter) const {
+        return qobject_cast<Unit1::Button *>(
+            form->FindComponent(QStringLiteral("Button%1").arg(letter - 'A' + 1)));
+    }
+
     // The letter cells shown, as their captions joined ("_A__").
     QByteArray shownCells() const {
         QByteArray cells;
