@@ -62,18 +62,26 @@ Shape::Shape(QWidget *parent)
 
 void Shape::setKind(Kind kind) {
     m_kind = kind;
+    m_figure = QImage();
     update();
 }
 
 void Shape::setFill(QColor fill) {
     m_fill = fill;
+    m_figure = QImage();
     update();
 }
 
 void Shape::paintEvent(QPaintEvent *) {
-    // Drawn afresh at the screen's pixel ratio, so the figure stays sharp there.
+    // Rendered at the screen's pixel ratio, so the figure stays sharp there, and
+    // kept until the kind, fill, size or ratio changes: a move or a repaint of
+    // what lies above needs no new figure.
+    const qreal ratio = devicePixelRatioF();
+    if (m_figure.isNull() || m_figure.devicePixelRatio() != ratio ||
+        m_figure.deviceIndependentSize().toSize() != size())
+        m_figure = renderFigure(m_kind, size(), m_fill, ratio);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), renderFigure(m_kind, size(), m_fill, devicePixelRatioF()));
+    painter.drawImage(QPointF(0, 0), m_figure);
 }
 
 Button::Button(QWidget *parent)

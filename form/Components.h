@@ -5,6 +5,7 @@
 #include "form/Scale.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -78,6 +79,7 @@ private:
     Kind m_kind = Kind::Rectangle;
     QColor m_fill = Qt::white;
     Scale m_scale;
+    QImage m_figure; // the rendered figure, for the current kind, fill, size and ratio
 };
 
 class Button : public QPushButton {
