@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "form/ErrorReport.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -12,30 +14,26 @@ void showMessageBox(const QString &title, const QString &message) {
     box.exec();
 }
 
-QString messageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &caught) {
-        return QString::fromUtf8(caught.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 } // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_title(applicationTitle(applicationFilePath())) {
+    Unit1::setErrorSink([this](const QString &message) { reportError(message); });
+}
+
+Application::~Application() {
+    Unit1::setErrorSink({});
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {
-    // Qt must not see an exception cross its event loop, so the handlers'
-    // errors stop here, where every event is delivered.
+    // The handlers report their own errors inside their slots; whatever else
+    // escapes an event stops here, since Qt must not see an exception cross
+    // its event loop.
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        reportError(messageOf(std::current_exception()));
+        reportError(Unit1::messageOf(std::current_exception()));
     }
     return false;
 }
@@ -50,14 +48,6 @@ void Application::reportError(const QString &message) {
         m_reporter(m_title, text);
     else
         showMessageBox(m_title, text);
-}
-
-void reportException(std::exception_ptr error) {
-    const QString message = messageOf(error);
-    if (auto *app = qobject_cast<Application *>(QCoreApplication::instance()))
-        app->reportError(message);
-    else
-        qCritical("%s", qUtf8Printable(message));
 }
 
 QString applicationTitle(const QString &programPath) {

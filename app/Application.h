@@ -2,14 +2,13 @@
 
 #include <QApplication>
 
-#include <exception>
 #include <functional>
 
 // The application object. It delivers every event and reports the errors
-// that end a handler (a click or the timer): the error is reported and the
-// event loop goes on with whatever the handler had set before it failed. The
-// handlers' connections report through reportException(); notify() catches
-// whatever else escapes an event.
+// that end a handler (a click or the timer): the error is shown and the event
+// loop goes on with whatever the handler had set before it failed. It installs
+// its report as the form's error sink, and notify() catches whatever else
+// escapes an event.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -18,6 +17,7 @@ public:
     using ErrorReporter = std::function<void(const QString &title, const QString &message)>;
 
     Application(int &argc, char **argv);
+    ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -33,12 +33,6 @@ private:
     QString m_title;
     ErrorReporter m_reporter;
 };
-
-// Reports `error` through the running application's report (a message box
-// unless a test replaced it). Code that Qt calls, such as the handlers'
-// connections, catches there and reports here: an exception must not unwind
-// through Qt's own frames, which skip their clean-up and leak.
-void reportException(std::exception_ptr error);
 
 // "ternolax" from "/usr/games/ternolax": the file name without its folder,
 // cut at its first full stop, the first letter in upper case and the others

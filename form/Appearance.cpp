@@ -1,9 +1,10 @@
 #include "form/Appearance.h"
 
-#include "form/Fonts.h"
 #include "form/FormDescription.h"
+#include "ui/Fonts.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 namespace Unit1 {
 
@@ -19,16 +20,16 @@ constexpr int kFormFontHeight = 11;
 
 const QColor kRed(255, 0, 0);
 
-// A font of the table: face, character height in design pixels, whether it
+// A font of the design: face, character height in design pixels, whether it
 // is red (otherwise the system's window-text colour), and its character set.
-struct FontLook {
+struct FontDesign {
     Face face;
     int height;
     bool red;
     Charset charset;
 };
 
-FontLook lookOf(FontRole role) {
+FontDesign designOf(FontRole role) {
     switch (role) {
     case FontRole::Letter:
         return {Face::ComicSansMs, 35, false, Charset::Cyrillic};
@@ -56,40 +57,30 @@ void setMeasuredTextHeight(int pixels) {
     forcedTextHeight = pixels;
 }
 
-ui::Scale styleForm(TForm1 &form) {
+ui::Scale styleForm(QWidget &window) {
     // The background is the system's button-face colour, under the labels too.
-    QPalette palette = form.palette();
+    QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    form.setPalette(palette);
+    window.setPalette(palette);
 
     QFont font = ui::designFont(Face::Tahoma, kFormFontHeight);
     const ui::Scale scale(forcedTextHeight > 0 ? forcedTextHeight : QFontMetrics(font).height());
     font.setPixelSize(scale(kFormFontHeight));
-    form.setFont(font);
+    window.setFont(font);
     // Not resizable by dragging; the window system places the window.
-    form.setFixedSize(scale(kClientWidth), scale(kClientHeight));
+    window.setFixedSize(scale(kClientWidth), scale(kClientHeight));
     return scale;
 }
 
-void styleComponent(QWidget *component, const ComponentRow &row, const ui::Scale &scale) {
-    if (auto *shape = qobject_cast<ui::Shape *>(component)) {
-        shape->setScale(scale);
-        return;
-    }
-    const FontLook look = lookOf(row.font);
-    if (row.font != FontRole::Form)
-        component->setFont(ui::designFont(look.face, scale(look.height)));
-    if (look.red) {
-        QPalette palette = component->palette();
-        palette.setColor(QPalette::WindowText, kRed);
-        component->setPalette(palette);
-    }
-    if (auto *label = qobject_cast<ui::Label *>(component)) {
-        label->setScale(scale);
-        label->setCharset(look.charset);
-    } else if (auto *button = qobject_cast<ui::Button *>(component)) {
-        button->setCharset(look.charset);
-    }
+ui::Look lookOf(FontRole role, const ui::Scale &scale) {
+    const FontDesign design = designOf(role);
+    ui::Look look;
+    if (role != FontRole::Form)
+        look.font = ui::designFont(design.face, scale(design.height));
+    if (design.red)
+        look.textColour = kRed;
+    look.charset = design.charset;
+    return look;
 }
 
 } // namespace Unit1

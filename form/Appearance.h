@@ -1,20 +1,31 @@
 #pragma once
 
-#include "form/Scale.h"
+#include "ui/Look.h"
+#include "ui/Scale.h"
 
-#include <QWidget>
+class QWidget;
 
 namespace Unit1 {
 
-class TForm1;
-struct ComponentRow;
+// The fonts of the form, by the components that share them.
+enum class FontRole {
+    Form,        // the form's default font
+    Letter,      // letter cells and letter keys
+    Loser,       // the "LOSER!" banner
+    WordWas,     // "The word was"
+    RoundButton, // "Next Word" and "Menu"
+    Theme,       // the theme panel, its heading and its buttons
+    Score,       // the red counters and their captions
+    Message,     // the message line
+};
 
-// The form's own look: client size, background, default font. Measures the
+// The window's own look: client size, background, default font. Measures the
 // default font and returns the scale at which the layout is to be built.
-ui::Scale styleForm(TForm1 &form);
-// A component's font, colours and character set from its row of the form
-// description, and the scale its design positions follow.
-void styleComponent(QWidget *component, const ComponentRow &row, const ui::Scale &scale);
+ui::Scale styleForm(QWidget &window);
+
+// The look of a font role at the layout's scale. The form's default role
+// sets no font of its own: those components take their parent's.
+ui::Look lookOf(FontRole role, const ui::Scale &scale);
 
 // Makes the next forms measure `pixels` of text height for their default
 // font instead of measuring it, so a test can build the layout at another

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Appearance.h"
 #include "form/TForm1.h"
 
 #include <QRgb>
@@ -13,19 +14,6 @@ enum class Kind { Label, Shape, Button, Panel, Timer };
 
 // Where a component sits: on the form itself, or on the theme panel.
 enum class Parent { Form, Panel1 };
-
-// The fonts of the form, by the components that share them. The form's
-// appearance turns a role into a family, a character height and a colour.
-enum class FontRole {
-    Form,        // the form's default font
-    Letter,      // letter cells and letter keys
-    Loser,       // the "LOSER!" banner
-    WordWas,     // "The word was"
-    RoundButton, // "Next Word" and "Menu"
-    Theme,       // the theme panel, its heading and its buttons
-    Score,       // the red counters and their captions
-    Message,     // the message line
-};
 
 // Left, Top, Width, Height in pixels, for a form whose default font measures
 // 13 pixels of text height.

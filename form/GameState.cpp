@@ -24,11 +24,11 @@ int Losses = 0;
 namespace {
 
 game::ClockSeededRandom clockSeeded;
-game::RandomSource *randomSource = &clockSeeded;
+game::RandomSource *injectedSource = &clockSeeded;
 
 } // namespace
 
-void FillThemeFiles() {
+void fillThemeFiles() {
     ThemeFiles[1] = "Animals.txt";
     ThemeFiles[2] = "Body.txt";
     ThemeFiles[3] = "Clothes.txt";
@@ -43,12 +43,12 @@ void LoadWord(int k) {
     game::readWord(WordFile, ThemeFiles[Theme], k, Letters, WordLen);
 }
 
-game::RandomSource &Random() {
-    return *randomSource;
+game::RandomSource &randomSource() {
+    return *injectedSource;
 }
 
 void setRandomSource(game::RandomSource *source) {
-    randomSource = source ? source : &clockSeeded;
+    injectedSource = source ? source : &clockSeeded;
 }
 
 void resetGameState() {
@@ -58,7 +58,7 @@ void resetGameState() {
     Letters.fill(0);
     WordLen = WordNo = Mistakes = Misses = Revealed = Tick = Skipped = Wins = Losses = 0;
     Used.fill(0);
-    randomSource = &clockSeeded;
+    injectedSource = &clockSeeded;
 }
 
 } // namespace Unit1

@@ -35,7 +35,7 @@ extern int Wins;             // rounds won since the theme was chosen
 extern int Losses;           // rounds lost since the theme was chosen
 
 // Puts each theme's word-list file name into ThemeFiles.
-void FillThemeFiles();
+void fillThemeFiles();
 
 // Reads word number k of the chosen theme's list into Letters and WordLen.
 // Throws game::IoError or game::WordTooLong (see game::readWord), and
@@ -43,7 +43,7 @@ void FillThemeFiles();
 void LoadWord(int k);
 
 // The source of the word draws: clock-seeded unless a test injects one.
-game::RandomSource &Random();
+game::RandomSource &randomSource();
 // Makes the draws use `source` (not owned); nullptr restores the clock.
 void setRandomSource(game::RandomSource *source);
 

@@ -13,7 +13,7 @@ void TForm1::Button1Click(Button *Sender) {
     for (int i = 1; i <= WordLen; ++i) {
         Sender->setEnabled(false);
         if (c == Letters[i]) {
-            LabelNo(i)->setCaption(Caption(1, c));
+            labelNo(i)->setCaption(Caption(1, c));
             ++Revealed;
         }
     }
@@ -31,7 +31,7 @@ void TForm1::Button1Click(Button *Sender) {
     Label14->setCaption(ui::decimal(Mistakes));
     for (int i = 1; i <= kFigureParts; ++i) {
         if (i == Mistakes)
-            ShapeNo(i)->show();
+            shapeNo(i)->show();
     }
 
     // 5. and 6. The win and the loss are checked independently.
@@ -51,7 +51,7 @@ void TForm1::winRound() {
     ++Wins;
     Label22->setCaption(ui::decimal(Wins));
     for (int i = 1; i <= kFigureParts; ++i)
-        ShapeNo(i)->show();
+        shapeNo(i)->show();
     // The figure stands freed, with its medal.
     Medal->show();
     Palka->hide();
@@ -67,7 +67,7 @@ void TForm1::winRound() {
 
 void TForm1::lockLetterKeys() {
     for (int i = 1; i <= kLetterKeys; ++i)
-        ButtonNo(i)->setEnabled(false);
+        buttonNo(i)->setEnabled(false);
 }
 
 } // namespace Unit1

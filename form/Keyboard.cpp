@@ -1,7 +1,5 @@
 #include "form/Keyboard.h"
 
-#include "form/TForm1.h"
-
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
@@ -136,15 +134,6 @@ QWidget *Keyboard::cycle(const QWidget *from, bool forward, const Accept &accept
             return m_controls[at];
     }
     return nullptr;
-}
-
-// Qt asks the window to pass the focus on when the focused control is
-// hidden or disabled (and on Tab and arrow keys, which the keyboard uses up
-// before they get here). The window never passes it on: it takes it back.
-bool TForm1::focusNextPrevChild(bool) {
-    if (m_keyboard) // not yet while the components are created
-        m_keyboard->giveFocusToWindow();
-    return false;
 }
 
 } // namespace Unit1

@@ -58,7 +58,7 @@ void TForm1::Timer1Timer(Timer *) {
         Next->show();
         Menu->show();
         for (int i = 1; i <= WordLen; ++i)
-            LabelNo(i)->setCaption(Caption(1, Letters[i]));
+            labelNo(i)->setCaption(Caption(1, Letters[i]));
         break;
     default: // step 9 is a pause; from 13 on the timer ticks with no effect
         break;

@@ -13,22 +13,22 @@ void TForm1::Button27Click(Button *Sender) {
     Losses = 0;
     Theme = Sender->Tag;
     Panel1->hide();
-    FillThemeFiles();
+    fillThemeFiles();
     Revealed = 0;
     Mistakes = 0;
-    WordNo = game::firstDraw(Used, Random());
+    WordNo = game::firstDraw(Used, randomSource());
     LoadWord(WordNo);
     for (int i = 1; i <= WordLen; ++i)
-        LabelNo(i)->show();
+        labelNo(i)->show();
 }
 
 void TForm1::ResetBoard() {
     for (int i = 1; i <= kLetterCells; ++i)
-        LabelNo(i)->setCaption("_");
+        labelNo(i)->setCaption("_");
     for (int i = 1; i <= kLetterKeys; ++i)
-        ButtonNo(i)->setEnabled(true);
+        buttonNo(i)->setEnabled(true);
     for (int i = 1; i <= kNumberedLabels; ++i)
-        LabelNo(i)->hide();
+        labelNo(i)->hide();
     Next->hide();
     Menu->hide();
     Medal->hide();
@@ -40,7 +40,7 @@ void TForm1::ResetBoard() {
     Label14->show();
     Label16->show();
     for (int i = 1; i <= kNumberedShapes; ++i)
-        ShapeNo(i)->hide();
+        shapeNo(i)->hide();
     Revealed = 0;
     Tick = 0;
     Mistakes = 0;
@@ -53,7 +53,7 @@ void TForm1::ResetBoard() {
 
 void TForm1::NextClick(Button *) {
     ResetBoard();
-    const game::NextDraw draw = game::nextDraw(Used, Random());
+    const game::NextDraw draw = game::nextDraw(Used, randomSource());
     WordNo = draw.wordNo;
     Skipped = draw.skipped;
     // Every word number has been played: say so while the start's word is replayed.
@@ -63,7 +63,7 @@ void TForm1::NextClick(Button *) {
     }
     LoadWord(WordNo);
     for (int i = 1; i <= WordLen; ++i)
-        LabelNo(i)->show();
+        labelNo(i)->show();
 }
 
 void TForm1::MenuClick(Button *) {

@@ -1,7 +1,7 @@
 #include "form/TForm1.h"
 
-#include "app/Application.h"
 #include "form/Appearance.h"
+#include "form/ErrorReport.h"
 #include "form/FormDescription.h"
 #include "form/Keyboard.h"
 
@@ -24,21 +24,14 @@ QString asciiLower(const QString &name) {
     return lower;
 }
 
-// Runs a handler for Qt's signal. Its error is reported here, inside the slot:
-// unwinding through Qt's signal and event code would skip Qt's clean-up.
-template<typename Sender>
-void callHandler(TForm1 *form, void (TForm1::*handler)(Sender *), Sender *sender) {
-    try {
-        (form->*handler)(sender);
-    } catch (...) {
-        reportException(std::current_exception());
-    }
-}
-
+// Tag, place and visibility from the row; positions the rules give later
+// follow the same scale.
 template<typename T> T *place(T *widget, const ComponentRow &row, const ui::Scale &scale) {
     widget->Tag = row.tag;
     const Bounds &b = row.bounds;
     widget->setGeometry(scale(QRect(b.left, b.top, b.width, b.height)));
+    if constexpr (requires { widget->setScale(scale); })
+        widget->setScale(scale);
     if (!row.shown)
         widget->hide();
     return widget;
@@ -65,26 +58,25 @@ QObject *TForm1::createComponent(const ComponentRow &row) {
     switch (row.kind) {
     case Kind::Label: {
         auto *label = place(new Label(parent), row, m_scale);
-        styleComponent(label, row, m_scale); // the font decides the size the caption takes
+        label->setLook(lookOf(row.font, m_scale)); // the font decides the size the caption takes
         label->setCaption(caption);
         return label;
     }
     case Kind::Shape: {
         auto *shape = place(new Shape(parent), row, m_scale);
-        styleComponent(shape, row, m_scale);
         shape->setKind(row.shape);
         shape->setFill(QColor::fromRgb(row.fill));
         return shape;
     }
     case Kind::Button: {
         auto *button = place(new Button(parent), row, m_scale);
-        styleComponent(button, row, m_scale);
+        button->setLook(lookOf(row.font, m_scale));
         button->setCaption(caption);
         return button;
     }
     case Kind::Panel: {
         auto *panel = place(new Panel(parent), row, m_scale);
-        styleComponent(panel, row, m_scale);
+        panel->setLook(lookOf(row.font, m_scale));
         return panel;
     }
     case Kind::Timer: {
@@ -121,12 +113,12 @@ void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
     if (const auto handler = row.onClick) {
         auto *button = static_cast<Button *>(component);
         connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { callHandler(this, handler, button); });
+                [this, button, handler] { callHandler([&] { (this->*handler)(button); }); });
     }
     if (const auto handler = row.onTimer) {
         auto *timer = static_cast<Timer *>(component);
         connect(timer, &QTimer::timeout, this,
-                [this, timer, handler] { callHandler(this, handler, timer); });
+                [this, timer, handler] { callHandler([&] { (this->*handler)(timer); }); });
     }
 }
 
@@ -170,16 +162,25 @@ template<typename T> T *TForm1::numbered(const char *prefix, int i) const {
     throw std::logic_error("The form has no component " + name.toStdString());
 }
 
-Label *TForm1::LabelNo(int i) const {
+Label *TForm1::labelNo(int i) const {
     return numbered<Label>("Label", i);
 }
 
-Shape *TForm1::ShapeNo(int i) const {
+Shape *TForm1::shapeNo(int i) const {
     return numbered<Shape>("Shape", i);
 }
 
-Button *TForm1::ButtonNo(int i) const {
+Button *TForm1::buttonNo(int i) const {
     return numbered<Button>("Button", i);
+}
+
+// Qt asks the window to pass the focus on when the focused control is
+// hidden or disabled (and on Tab and arrow keys, which the keyboard uses up
+// before they get here). The window never passes it on: it takes it back.
+bool TForm1::focusNextPrevChild(bool) {
+    if (m_keyboard) // not yet while the components are created
+        m_keyboard->giveFocusToWindow();
+    return false;
 }
 
 } // namespace Unit1

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/Components.h"
+#include "ui/Components.h"
 
 #include <QHash>
 #include <QWidget>
@@ -76,9 +76,9 @@ private:
     void lockLetterKeys();
 
     // Numbered components, found by their composed name ("Label" + 7).
-    Label *LabelNo(int i) const;
-    Shape *ShapeNo(int i) const;
-    Button *ButtonNo(int i) const;
+    Label *labelNo(int i) const;
+    Shape *shapeNo(int i) const;
+    Button *buttonNo(int i) const;
     template<typename T> T *numbered(const char *prefix, int i) const;
 
     ui::Scale m_scale; // of the layout, from the measured height of the default font

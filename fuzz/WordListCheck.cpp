@@ -1,6 +1,6 @@
 #include "fuzz/WordListCheck.h"
 
-#include "game/IoError.h"
+#include "game/Errors.h"
 #include "game/TextFile.h"
 #include "game/WordList.h"
 

@@ -1,6 +1,6 @@
 #include "game/TextFile.h"
 
-#include "game/IoError.h"
+#include "game/Errors.h"
 
 #include <cerrno>
 #include <fcntl.h>

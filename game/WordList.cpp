@@ -1,6 +1,6 @@
 #include "game/WordList.h"
 
-#include "game/IoError.h"
+#include "game/Errors.h"
 #include "game/TextFile.h"
 
 namespace game {

@@ -7,36 +7,18 @@
 #include "app/Application.h"
 #include "form/GameState.h"
 #include "form/TForm1.h"
-#include "game/RandomSource.h"
+#include "game/FixedRandom.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <deque>
 #include <stdexcept>
 
 using namespace Unit1;
 
 namespace {
-
-// Hands out the numbers it was given, so the same words come up every time.
-class ScriptedRandom : public game::RandomSource {
-public:
-    explicit ScriptedRandom(std::initializer_list<int> numbers)
-        : m_numbers(numbers) {}
-    int below(int n) override {
-        if (m_numbers.empty() || m_numbers.front() >= n)
-            throw std::logic_error("the scripted draws do not fit the game");
-        const int number = m_numbers.front();
-        m_numbers.pop_front();
-        return number;
-    }
-
-private:
-    std::deque<int> m_numbers;
-};
 
 void writeWordList(const QString &dir, const char *name, const QByteArray &lines) {
     QFile file(QDir(dir).filePath(QString::fromLatin1(name)));
@@ -107,7 +89,7 @@ int main(int argc, char *argv[]) {
         if (!QDir().mkpath(folder) || !QDir::setCurrent(lists.path()))
             throw std::runtime_error("cannot prepare the folders");
 
-        ScriptedRandom draws{0, 1}; // word 1, then word 2
+        game::FixedRandom draws{0, 1}; // word 1, then word 2: the same words every time
         setRandomSource(&draws);
         TForm1 form;
         Form1 = &form;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "form/Charset.h"
-#include "form/Figure.h"
-#include "form/Scale.h"
+#include "ui/Charset.h"
+#include "ui/Figure.h"
+#include "ui/Look.h"
+#include "ui/Scale.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -37,7 +38,8 @@ public:
     void setCaption(const Caption &caption);
     // The caption as shown: its bytes in the characters of the label's charset.
     QString text() const { return decode(m_caption, m_charset); }
-    void setCharset(Charset charset);
+    // The font, colour and charset its caption is shown in.
+    void setLook(const Look &look);
     // Moves the label to design y pixels from its parent's top, keeping the rest.
     void setTop(int y) { move(x(), m_scale(y)); }
     void setScale(Scale scale) { m_scale = scale; }
@@ -91,7 +93,8 @@ public:
 
     const Caption &caption() const { return m_caption; }
     void setCaption(const Caption &caption);
-    void setCharset(Charset charset);
+    // The font, colour and charset its caption is shown in.
+    void setLook(const Look &look);
 
 private:
     Caption m_caption;
@@ -105,6 +108,9 @@ public:
     explicit Panel(QWidget *parent);
 
     int Tag = 0;
+
+    // The font and colour the panel's children take unless they have their own.
+    void setLook(const Look &look) { applyTypeface(*this, look); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

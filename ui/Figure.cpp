@@ -1,4 +1,4 @@
-#include "form/Figure.h"
+#include "ui/Figure.h"
 
 #include <QRectF>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "form/Charset.h"
+#include "ui/Charset.h"
 
 #include <array>
 

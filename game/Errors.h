@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+// The errors of reading a word list. Their messages are the texts the player
+// sees (the error report adds the full stop).
 namespace game {
 
-// Raised when a word-list file cannot be opened or read. The message is the
-// one the player sees; code() is the operating system's errno.
+// Raised when a word-list file cannot be opened or read. code() is the
+// operating system's errno.
 class IoError : public std::runtime_error {
 public:
     explicit IoError(int code);

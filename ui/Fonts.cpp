@@ -1,4 +1,4 @@
-#include "form/Fonts.h"
+#include "ui/Fonts.h"
 
 namespace ui {
 

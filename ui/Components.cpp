@@ -1,4 +1,4 @@
-#include "form/Components.h"
+#include "ui/Components.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -23,8 +23,9 @@ void Label::setCaption(const Caption &caption) {
     update();
 }
 
-void Label::setCharset(Charset charset) {
-    m_charset = charset;
+void Label::setLook(const Look &look) {
+    applyTypeface(*this, look); // a new font resizes the label (changeEvent)
+    m_charset = look.charset;
     resize(sizeHint());
     update();
 }
@@ -93,8 +94,9 @@ void Button::setCaption(const Caption &caption) {
     setText(decode(caption, m_charset));
 }
 
-void Button::setCharset(Charset charset) {
-    m_charset = charset;
+void Button::setLook(const Look &look) {
+    applyTypeface(*this, look);
+    m_charset = look.charset;
     setText(decode(m_caption, m_charset));
 }
 

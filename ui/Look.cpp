@@ -1,0 +1,18 @@
+#include "ui/Look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+void applyTypeface(QWidget &widget, const Look &look) {
+    if (look.font)
+        widget.setFont(*look.font);
+    if (look.textColour) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::WindowText, *look.textColour);
+        widget.setPalette(palette);
+    }
+}
+
+} // namespace ui
