@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "form/ErrorReport.h"
 #include "support/TestMain.h"
 
 #include <QPushButton>
@@ -82,16 +83,10 @@ void tst_Application::fullStop() {
     QCOMPARE(withFullStop(message), shown);
 }
 
-// A slot that fails the way the game's handler connections do: the error is
-// caught inside the slot and handed to the application's report.
+// A slot wrapped the way the form wraps its handlers: the error is caught
+// inside the slot and reaches the application's report through the sink.
 template<typename Action> auto reporting(Action action) {
-    return [action] {
-        try {
-            action();
-        } catch (...) {
-            reportException(std::current_exception());
-        }
-    };
+    return [action] { Unit1::callHandler(action); };
 }
 
 void tst_Application::errorFromAClickIsReportedAndTheLoopGoesOn() {

@@ -4,6 +4,7 @@
 #include "XvfbDisplay.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
@@ -19,10 +20,13 @@ constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kYellow = 0xffffff00;
 constexpr QRgb kBlack = 0xff000000;
 
-// The middle of letter key n (1 = "A"), in design pixels.
-QPoint keyCentre(int n) {
-    const int column = (n - 1) % 13;
-    return {48 + 40 * column + 20, (n <= 13 ? 328 : 368) + 20};
+// The middles of the letter keys the test clicks, in design pixels.
+QPoint keyCentre(char letter) {
+    static const QHash<char, QPoint> centres = {
+        {'A', {68, 348}},  {'B', {108, 348}}, {'C', {148, 348}}, {'D', {188, 348}},
+        {'E', {228, 348}}, {'F', {268, 348}}, {'O', {108, 388}}, {'X', {468, 388}},
+    };
+    return centres.value(letter);
 }
 
 } // namespace
@@ -122,8 +126,8 @@ void tst_EndToEnd::aRoundIsWon() {
     clickAt({289, 157}); // "Animals"
     // The theme panel gives way to the board: the gallows' top beam is white.
     QVERIFY(waitFor([&](const QImage &shot) { return pixel(shot, {432, 28}) == kWhite; }));
-    clickAt(keyCentre(15)); // O
-    clickAt(keyCentre(24)); // X
+    clickAt(keyCentre('O'));
+    clickAt(keyCentre('X'));
 
     // The medal on the freed figure, and no gallows.
     QVERIFY(waitFor([&](const QImage &shot) {
@@ -135,8 +139,8 @@ void tst_EndToEnd::aRoundIsWon() {
 void tst_EndToEnd::aRoundIsLostWithTheCollapsedScene() {
     clickAt({289, 157}); // "Animals"
     QVERIFY(waitFor([&](const QImage &shot) { return pixel(shot, {432, 28}) == kWhite; }));
-    for (int n = 1; n <= 6; ++n) // A to F
-        clickAt(keyCentre(n));
+    for (char letter : {'A', 'B', 'C', 'D', 'E', 'F'})
+        clickAt(keyCentre(letter));
 
     // The end of the collapse: the top beam gone from above, lying fallen with
     // its outline; the floor board lowered to 240; the post down.

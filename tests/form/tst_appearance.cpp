@@ -1,41 +1,29 @@
 #include "form/Appearance.h"
-#include "form/Fonts.h"
 #include "support/FormHarness.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
 
-#include <QFontInfo>
-
 using namespace Unit1;
 
-Q_DECLARE_METATYPE(ui::Face)
-
-// The window, its fonts and captions, and the scale of the layout.
+// The window, its components' fonts and charsets, and the layout at another scale.
 class tst_Appearance : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_game = std::make_unique<FormHarness>(); }
+    void init() {
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+    }
     void cleanup() { m_game.reset(); }
 
     void window();
     void fonts_data();
     void fonts();
-    void substitutesAreInstalled_data();
-    void substitutesAreInstalled();
-    void bytesAbove127_data();
-    void bytesAbove127();
     void eachComponentShowsItsCharset();
-    void labelsSizeToTheirCaption();
-    void scale_data();
-    void scale();
     void layoutAtAnotherScale();
 
 private:
     TForm1 &form() { return *m_game->form; }
-    QWidget *component(const QString &name) {
-        return qobject_cast<QWidget *>(form().FindComponent(name));
-    }
 
     std::unique_ptr<FormHarness> m_game;
 };
@@ -48,6 +36,7 @@ void tst_Appearance::window() {
     QApplication::setPalette(palette);
     m_game.reset();
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     QApplication::setPalette(system);
 
     QCOMPARE(form().size(), QSize(634, 448));
@@ -90,124 +79,31 @@ void tst_Appearance::fonts() {
     QFETCH(int, height);
     QFETCH(bool, red);
 
-    const QFont font = component(name)->font();
+    const QFont font = m_game->component(name)->font();
     QCOMPARE(font.families().value(0), family);
     QCOMPARE(font.pixelSize(), height);
     QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
-    if (auto *label = qobject_cast<Label *>(component(name))) {
+    if (auto *label = m_game->component<Label>(name)) {
         const QColor text = label->palette().color(QPalette::WindowText);
         QCOMPARE(text,
                  red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText));
     }
 }
 
-// scripts/setup.sh installs a substitute for each face that is missing.
-void tst_Appearance::substitutesAreInstalled_data() {
-    QTest::addColumn<ui::Face>("face");
-    QTest::newRow("Tahoma") << ui::Face::Tahoma;
-    QTest::newRow("Comic Sans MS") << ui::Face::ComicSansMs;
-    QTest::newRow("Tempus Sans ITC") << ui::Face::TempusSansItc;
-}
-
-void tst_Appearance::substitutesAreInstalled() {
-    QFETCH(ui::Face, face);
-    const QStringList designedOrSubstitute = ui::familiesOf(face).mid(0, 2);
-    const QString used = QFontInfo(ui::designFont(face, 20)).family();
-    QVERIFY2(designedOrSubstitute.contains(used), qPrintable(used));
-}
-
-void tst_Appearance::bytesAbove127_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("cyrillic");
-    QTest::addColumn<QString>("western");
-
-    QTest::newRow("ASCII") << QByteArray("AZ_ &") << "AZ_ &"
-                           << "AZ_ &";
-    QTest::newRow("C0 FF") << QByteArray("\xC0\xFF") << "\u0410\u044F"
-                           << "\u00C0\u00FF";
-    QTest::newRow("80") << QByteArray("\x80") << "\u0402"
-                        << "\u20AC";
-    QTest::newRow("88") << QByteArray("\x88") << "\u20AC"
-                        << "\u02C6";
-    QTest::newRow("A8 B9") << QByteArray("\xA8\xB9") << "\u0401\u2116"
-                           << "\u00A8\u00B9";
-    QTest::newRow("unassigned 98") << QByteArray("\x98") << "\u0098"
-                                   << "\u02DC";
-    QTest::newRow("unassigned 81") << QByteArray("\x81") << "\u0403"
-                                   << "\u0081";
-    QTest::newRow("9F") << QByteArray("\x9F") << "\u045F"
-                        << "\u0178";
-}
-
-void tst_Appearance::bytesAbove127() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, cyrillic);
-    QFETCH(QString, western);
-    QCOMPARE(ui::decode(bytes, ui::Charset::Cyrillic), cyrillic);
-    QCOMPARE(ui::decode(bytes, ui::Charset::Western), western);
-}
-
 void tst_Appearance::eachComponentShowsItsCharset() {
     const QString cyrillicA = QString(QChar(0x0410)), westernA = QString(QChar(0x00C0));
     for (const char *name : {"Label1", "Label18", "Label19"}) {
-        qobject_cast<Label *>(component(name))->setCaption("\xC0");
-        QCOMPARE(qobject_cast<Label *>(component(name))->text(), cyrillicA);
+        m_game->component<Label>(name)->setCaption("\xC0");
+        QCOMPARE(m_game->component<Label>(name)->text(), cyrillicA);
     }
     for (const char *name : {"Label14", "Label15", "Label17"}) {
-        qobject_cast<Label *>(component(name))->setCaption("\xC0");
-        QCOMPARE(qobject_cast<Label *>(component(name))->text(), westernA);
+        m_game->component<Label>(name)->setCaption("\xC0");
+        QCOMPARE(m_game->component<Label>(name)->text(), westernA);
     }
     for (const char *name : {"Button1", "Next", "Button27"}) {
-        qobject_cast<Button *>(component(name))->setCaption("\xC0");
-        QCOMPARE(qobject_cast<Button *>(component(name))->text(), cyrillicA);
+        m_game->component<Button>(name)->setCaption("\xC0");
+        QCOMPARE(m_game->component<Button>(name)->text(), cyrillicA);
     }
-}
-
-void tst_Appearance::labelsSizeToTheirCaption() {
-    Label *label = form().Label17; // empty at start
-    const QFontMetrics metrics(label->font());
-    QCOMPARE(label->size(), metrics.size(0, " "));
-
-    label->setCaption("GameOver!");
-    QCOMPARE(label->pos(), QPoint(8, 85));
-    QCOMPARE(label->size(), metrics.size(0, "GameOver!"));
-
-    // "&" is a mark, not a character: it takes no room.
-    label->setCaption("Game&Over!");
-    QCOMPARE(label->text(), QString("Game&Over!"));
-    // (Underlining splits the text's shaping, which may cost a pixel of kerning.)
-    QVERIFY(qAbs(label->width() - metrics.horizontalAdvance("GameOver!")) <= 1);
-
-    label->setCaption("");
-    QCOMPARE(label->size(), metrics.size(0, " "));
-    QCOMPARE(label->pos(), QPoint(8, 85));
-
-    // A descender that reaches below the font's stated descent is not cut off.
-    label->setCaption("gjpqy");
-    const int inkBottom = metrics.ascent() + metrics.boundingRect("gjpqy").bottom() + 1;
-    QVERIFY2(label->height() >= inkBottom, qPrintable(QString::number(label->height())));
-}
-
-void tst_Appearance::scale_data() {
-    QTest::addColumn<int>("measured");
-    QTest::addColumn<QRect>("design");
-    QTest::addColumn<QRect>("scaled");
-
-    QTest::newRow("as designed") << 13 << QRect(48, 328, 41, 41) << QRect(48, 328, 41, 41);
-    QTest::newRow("twice") << 26 << QRect(48, 328, 41, 41) << QRect(96, 656, 82, 82);
-    // 48 -> 59.1, 328 -> 403.7, right edge 89 -> 109.5, bottom edge 369 -> 454.2
-    QTest::newRow("16/13, edges rounded") << 16 << QRect(48, 328, 41, 41) << QRect(59, 404, 51, 50);
-    // 416 -> 320, 25 -> 19.2, 1 wide -> right edge 417 -> 320.8, 32 high -> bottom 57 -> 43.8
-    QTest::newRow("10/13, the rope stays a line")
-        << 10 << QRect(416, 25, 1, 32) << QRect(320, 19, 1, 25);
-    QTest::newRow("no usable font") << 0 << QRect(48, 328, 41, 41) << QRect(48, 328, 41, 41);
-}
-
-void tst_Appearance::scale() {
-    QFETCH(int, measured);
-    QFETCH(QRect, design);
-    QFETCH(QRect, scaled);
-    QCOMPARE(ui::Scale(measured)(design), scaled);
 }
 
 // Forced to measure 26 pixels, the form builds everything twice as large.
@@ -215,6 +111,7 @@ void tst_Appearance::layoutAtAnotherScale() {
     m_game.reset();
     setMeasuredTextHeight(26);
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     setMeasuredTextHeight(0);
 
     QCOMPARE(form().size(), QSize(1268, 896));

@@ -16,7 +16,10 @@ class tst_Guess : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_game = std::make_unique<FormHarness>(); }
+    void init() {
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+    }
     void cleanup() { m_game.reset(); }
 
     void guesses_data();

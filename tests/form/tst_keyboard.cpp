@@ -33,9 +33,6 @@ private slots:
 
 private:
     TForm1 &form() { return *m_game->form; }
-    QWidget *component(const QString &name) {
-        return qobject_cast<QWidget *>(form().FindComponent(name));
-    }
     QString focusedName() const;
     // Plays `script`, steps separated by spaces: a key ("Tab", "S-Tab",
     // "Backtab", "Right", "Space", "Enter", "KpEnter", a letter), optionally
@@ -51,6 +48,7 @@ private:
 
 void tst_Keyboard::init() {
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     const char *lists[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"};
     for (const char *list : lists)
         QVERIFY(m_game->writeList(list, wordList({"CAT"})));
@@ -74,9 +72,9 @@ QString tst_Keyboard::focusedName() const {
 void tst_Keyboard::play(const QString &script) {
     for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
         if (step.startsWith("click:")) {
-            click(component(step.mid(6)));
+            click(m_game->component(step.mid(6)));
         } else if (step.startsWith('@')) {
-            component(step.mid(1))->setFocus(Qt::OtherFocusReason);
+            m_game->component(step.mid(1))->setFocus(Qt::OtherFocusReason);
         } else {
             const QStringList repeat = step.split('*');
             for (int i = 0; i < (repeat.size() > 1 ? repeat[1].toInt() : 1); ++i)

@@ -28,6 +28,7 @@ private:
 
 void tst_Loss::init() {
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "CAT"})));
     m_game->random.push(0);
     click(form().Button27);

@@ -42,6 +42,7 @@ private:
 
 void tst_Rounds::init() {
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     QVERIFY(m_game->writeList("Animals.txt", wordList({"CROCODILE", "HORSE", "CAT"})));
     QVERIFY(m_game->writeList("Body.txt", wordList({"ARM", "KNEE", "ELBOW", "HAND"})));
     QVERIFY(m_game->writeList("Clothes.txt", wordList({"HAT", "SCARF"})));

@@ -24,7 +24,10 @@ class tst_Scene : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_game = std::make_unique<FormHarness>(); }
+    void init() {
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+    }
     void cleanup() { m_game.reset(); }
 
     void shapePixels_data();
@@ -40,9 +43,6 @@ private slots:
 
 private:
     TForm1 &form() { return *m_game->form; }
-    QWidget *component(const QString &name) {
-        return qobject_cast<QWidget *>(form().FindComponent(name));
-    }
     // Hides the panel and every label and shape, then shows `names`.
     void showOnly(const QStringList &names);
     void checkShapePixels(int scale);
@@ -57,7 +57,7 @@ void tst_Scene::showOnly(const QStringList &names) {
             static_cast<QWidget *>(c)->hide();
     }
     for (const QString &name : names)
-        component(name)->show();
+        m_game->component(name)->show();
 }
 
 // Probes relative to the shape's Left and Top: at the designed scale, and
@@ -171,6 +171,7 @@ void tst_Scene::shapePixelsAtDoubleScale() {
     m_game.reset();
     ForcedTextHeight doubled(26);
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     QCOMPARE(form().size(), QSize(1268, 896));
     checkShapePixels(2);
 }
@@ -213,7 +214,7 @@ void tst_Scene::paintOrder() {
     showOnly(names);
     for (const QString &entry : shown) {
         if (entry.contains('@'))
-            qobject_cast<Shape *>(component(names[shown.indexOf(entry)]))
+            m_game->component<Shape>(names[shown.indexOf(entry)])
                 ->setTop(entry.section('@', 1).toInt());
     }
     QCOMPARE(pixel(picture(&form()), at), expected);
@@ -243,8 +244,8 @@ void tst_Scene::buttonsLieAboveTheScene() {
     // one. (The platform draws both edges of a key alike, so it is the
     // stacking that shows it, not the pixels.)
     for (int n : {1, 7, 12, 14, 25}) {
-        QWidget *lower = component(QString("Button%1").arg(n));
-        QWidget *higher = component(QString("Button%1").arg(n + 1));
+        QWidget *lower = m_game->component(QString("Button%1").arg(n));
+        QWidget *higher = m_game->component(QString("Button%1").arg(n + 1));
         QCOMPARE(lower->geometry().right(), higher->geometry().left());
         QCOMPARE(form().childAt(higher->geometry().left(), higher->geometry().center().y()),
                  higher);
@@ -279,6 +280,7 @@ void tst_Scene::runningTopsFollowTheScale() {
     m_game.reset();
     ForcedTextHeight doubled(26);
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     form().ResetBoard();
     QCOMPARE(form().Shape1->geometry(), QRect(800, 112, 66, 66));
     QCOMPARE(form().Palka3->geometry(), QRect(752, 416, 338, 18));

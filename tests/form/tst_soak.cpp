@@ -1,11 +1,9 @@
-#include "game/IoError.h"
 #include "support/FormHarness.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <optional>
 #include <random>
 
 using namespace Unit1;
@@ -52,23 +50,34 @@ private:
     std::mt19937 m_engine{20240607};
 };
 
-// What a load of word k should give, read by a reader of its own.
+// What a load of word k of a theme's list above gives: the word, or the
+// report the player reads.
 struct ExpectedWord {
+    ExpectedWord() = default;
+    ExpectedWord(const QByteArray &word, const QString &report = {})
+        : word(word)
+        , report(report) {}
+
     QByteArray word;
     QString report; // empty when the load succeeds
 };
 
-ExpectedWord expectedWord(const QString &fileName, int k) {
-    game::TextFile file;
-    game::Letters letters;
-    int wordLen = 0;
-    try {
-        game::readWord(file, fileName.toStdString(), k, letters, wordLen);
-    } catch (const std::exception &error) {
-        return {{}, withFullStop(QString::fromUtf8(error.what()))};
-    }
-    return {QByteArray(&letters[1], wordLen), {}};
-}
+const QString kClothesTooLong = "Word 7 in Clothes.txt is longer than 13 letters.";
+
+// clang-format off
+const ExpectedWord kExpectedWords[kThemes][game::kWordsPerList] = {
+    {{"CAT"}, {"HORSE"}, {"ZEBRA"}, {"EAGLE"}, {"RABBIT"}, {"TIGER"}, {"MONKEY"}, {"SNAKE"},
+     {"HIPPOPOTAMUSE"}, {"GIRAFFE"}, {"LION"}, {"PENGUIN"}},
+    {{"ARM"}, {"knee"}, {"R2D2"}, {"ELBOW "}, {""}, {"HAND"}, {"FOOT"}, {QByteArray("A\0B", 3)},
+     {"\xc0\xe9Z"}, {"TOE"}, {"LEG"}, {"NECK"}},
+    {{"HAT"}, {"SCARF"}, {"COAT"}, {"SOCK"}, {"SHOE"}, {"GLOVE"}, {"", kClothesTooLong},
+     {"", kClothesTooLong}, {"", kClothesTooLong}, {"", kClothesTooLong}, {"", kClothesTooLong},
+     {"", kClothesTooLong}},
+    {{"MOUSE"}, {"DISK"}, {"CA"}, {"CPU"}, {"RAM"}, {""}, {""}, {""}, {""}, {""}, {""}, {""}},
+    {{"TREE"}, {"RIVER"}, {"ROSE"}, {"SUN"}, {"MOON"}, {"RAIN"}, {"SNOW"}, {"LEAF"}, {"ROCK"},
+     {"SEA"}, {"SKY"}, {"WIND"}},
+};
+// clang-format on
 
 int openDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
@@ -91,12 +100,8 @@ private slots:
 private:
     TForm1 &form() { return *m_game->form; }
     Button *key(char letter) { return m_game->key(letter); }
-    Button *ButtonNo(int i) {
-        return qobject_cast<Button *>(form().FindComponent(QString("Button%1").arg(i)));
-    }
-    Label *LabelNo(int i) {
-        return qobject_cast<Label *>(form().FindComponent(QString("Label%1").arg(i)));
-    }
+    Button *buttonNo(int i) { return m_game->component<Button>(QString("Button%1").arg(i)); }
+    Label *labelNo(int i) { return m_game->component<Label>(QString("Label%1").arg(i)); }
 
     void playRound();
     void press(Button *button);
@@ -124,6 +129,7 @@ private:
 
 void tst_Soak::init() {
     m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
     setRandomSource(&m_random);
     for (int theme = 1; theme <= kThemes; ++theme)
         QVERIFY(m_game->writeList(kListNames[theme - 1], listOf(theme)));
@@ -206,7 +212,10 @@ void tst_Soak::toggleNature() {
 }
 
 void tst_Soak::checkLoaded() {
-    m_expected = expectedWord(QString::fromStdString(ThemeFiles[Theme]), WordNo);
+    const bool natureMissing =
+        Theme == kNatureTheme && !QFile::exists(m_game->dir.filePath(kListNames[Theme - 1]));
+    m_expected = natureMissing ? ExpectedWord{{}, "File not found."}
+                               : kExpectedWords[Theme - 1][WordNo - 1];
     if (!m_expected.report.isEmpty()) {
         ++m_reports;
         ++m_count.failedLoads;
@@ -269,7 +278,7 @@ void tst_Soak::checkWon() {
     QCOMPARE(form().Label17->caption(), QByteArray("YOU ARE THE BEST!!!"));
     QCOMPARE(Revealed, WordLen);
     for (int i = 1; i <= kLetterKeys; ++i)
-        QVERIFY(!ButtonNo(i)->isEnabled());
+        QVERIFY(!buttonNo(i)->isEnabled());
     checkCells(m_expected.word);
     checkScore();
 }
@@ -299,7 +308,7 @@ void tst_Soak::checkLost() {
     QVERIFY(form().Shape17->isVisible() && form().Label15->isVisible());
     QCOMPARE(form().Shape1->y(), 146);
     for (int i = 1; i <= kLetterKeys; ++i)
-        QVERIFY(!ButtonNo(i)->isEnabled());
+        QVERIFY(!buttonNo(i)->isEnabled());
     checkCells(m_expected.word);
     checkScore();
 }
@@ -315,7 +324,7 @@ void tst_Soak::checkScore() {
 void tst_Soak::checkCells(const QByteArray &expected) {
     QVERIFY(WordLen >= 0 && WordLen <= kLetterCells);
     for (int i = 1; i <= kLetterCells; ++i) {
-        Label *cell = LabelNo(i);
+        Label *cell = labelNo(i);
         QCOMPARE(cell->isVisible(), i <= WordLen);
         if (i <= WordLen)
             QCOMPARE(cell->caption(), QByteArray(1, expected[i - 1]));

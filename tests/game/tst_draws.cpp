@@ -1,6 +1,6 @@
 #include "game/Draws.h"
 #include "game/RandomSource.h"
-#include "support/FixedRandom.h"
+#include "game/FixedRandom.h"
 
 #include <QTest>
 
@@ -31,11 +31,11 @@ private slots:
 
 void tst_Draws::firstDrawIgnoresMarks() {
     UsedMarks used = marks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    FixedRandom random{11, 0};
+    game::FixedRandom random{11, 0};
     QCOMPARE(game::firstDraw(used, random), 12);
     QCOMPARE(game::firstDraw(used, random), 1);
     UsedMarks fresh;
-    FixedRandom four{3};
+    game::FixedRandom four{3};
     QCOMPARE(game::firstDraw(fresh, four), 4);
     QCOMPARE(fresh[4], 1);
 }
@@ -62,7 +62,7 @@ void tst_Draws::nextDrawTakesFirstUnmarkedFromStart() {
     QFETCH(int, wordNo);
     QFETCH(int, skipped);
 
-    FixedRandom random{start - 1};
+    game::FixedRandom random{start - 1};
     const game::NextDraw draw = game::nextDraw(used, random);
     QCOMPARE(draw.wordNo, wordNo);
     QCOMPARE(draw.skipped, skipped);

@@ -1,4 +1,4 @@
-#include "game/IoError.h"
+#include "game/Errors.h"
 #include "game/TextFile.h"
 #include "game/WordList.h"
 #include "support/Fixtures.h"

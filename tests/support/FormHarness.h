@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "form/GameState.h"
 #include "form/TForm1.h"
-#include "support/FixedRandom.h"
+#include "game/FixedRandom.h"
 #include "support/Fixtures.h"
 
 #include <QTemporaryDir>
@@ -21,7 +21,8 @@ inline void click(QWidget *widget) {
 
 // A fresh game: zeroed state, a shown form, fixed draws, and a working folder
 // holding the word lists the test writes. Reports from the error handler are
-// collected instead of shown.
+// collected instead of shown. A test checks exposed() before it plays, in its
+// own function, where a failure ends the test.
 class FormHarness {
 public:
     FormHarness() {
@@ -32,7 +33,6 @@ public:
             [this](const QString &, const QString &message) { reports << message; });
         form = std::make_unique<Unit1::TForm1>();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
     ~FormHarness() {
         app()->setErrorReporter({});
@@ -41,22 +41,28 @@ public:
 
     static Application *app() { return static_cast<Application *>(qApp); }
 
+    // Waits until the window is on the screen; false when it never gets there.
+    [[nodiscard]] bool exposed() const { return QTest::qWaitForWindowExposed(form.get()); }
+
+    // The form's component of that name, as T; nullptr when there is none of that kind.
+    template<typename T = QWidget> T *component(const QString &name) const {
+        return qobject_cast<T *>(form->FindComponent(name));
+    }
+
     bool writeList(const char *name, const QByteArray &bytes) const {
         return writeFile(dir.path(), QString::fromLatin1(name), bytes);
     }
 
     // The letter key of `letter`, 'A' to 'Z'.
     Unit1::Button *key(char letter) const {
-        return qobject_cast<Unit1::Button *>(
-            form->FindComponent(QStringLiteral("Button%1").arg(letter - 'A' + 1)));
+        return component<Unit1::Button>(QStringLiteral("Button%1").arg(letter - 'A' + 1));
     }
 
     // The letter cells shown, as their captions joined ("_A__").
     QByteArray shownCells() const {
         QByteArray cells;
         for (int i = 1; i <= Unit1::kLetterCells; ++i) {
-            auto *cell =
-                qobject_cast<Unit1::Label *>(form->FindComponent(QString("Label%1").arg(i)));
+            auto *cell = component<Unit1::Label>(QStringLiteral("Label%1").arg(i));
             if (cell->isVisible())
                 cells += cell->caption();
         }
@@ -64,7 +70,7 @@ public:
     }
 
     QTemporaryDir dir;
-    FixedRandom random;
+    game::FixedRandom random;
     QStringList reports;
     std::unique_ptr<Unit1::TForm1> form;
 };

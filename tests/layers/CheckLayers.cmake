@@ -1,0 +1,54 @@
+# Every include and every link points down the layers:
+#   app/ -> form/ -> ui/ and game/
+# ui/ and game/ know nothing of each other or of the layers above them, and
+# game/ is plain C++ without Qt. Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
+#
+# Each rule: a folder, then what its sources must not include or link.
+cmake_minimum_required(VERSION 3.22)
+
+set(rules
+    "game|app/ form/ ui/ <Q"
+    "ui|app/ form/ game/"
+    "form|app/")
+set(libraries app form ui game)
+
+set(faults "")
+foreach(rule IN LISTS rules)
+    string(REPLACE "|" ";" parts "${rule}")
+    list(GET parts 0 folder)
+    list(GET parts 1 forbidden)
+    string(REPLACE " " ";" forbidden "${forbidden}")
+
+    file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS includes)
+            foreach(target IN LISTS forbidden)
+                if(target STREQUAL "<Q")
+                    set(pattern "#[ \t]*include[ \t]*<Q")
+                else()
+                    set(pattern "#[ \t]*include[ \t]*[\"<]${target}")
+                endif()
+                if(line MATCHES "${pattern}")
+                    file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
+                    list(APPEND faults "${where}: ${line}")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+
+    # The folder's library links nothing from a layer above or beside it.
+    file(READ "${SOURCE_DIR}/${folder}/CMakeLists.txt" build)
+    foreach(target IN LISTS forbidden)
+        string(REGEX REPLACE "/$" "" layer "${target}")
+        if(layer IN_LIST libraries AND build MATCHES "target_link_libraries[^)]*ternolax_${layer}[ \t\n)]")
+            list(APPEND faults "${folder}/CMakeLists.txt links ternolax_${layer}")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " report)
+    message(FATAL_ERROR "Layers point the wrong way:\n  ${report}")
+endif()
+message(STATUS "Every include and link points down: app -> form -> ui, game")

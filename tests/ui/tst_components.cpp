@@ -1,0 +1,135 @@
+#include "ui/Components.h"
+#include "ui/Fonts.h"
+
+#include <QTest>
+
+using namespace ui;
+
+// The component kinds on their own, each in a plain parent widget: no form,
+// no game.
+class tst_Components : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelSizesToItsCaption();
+    void lookGivesFontColourAndCharset();
+    void setTopFollowsTheScale();
+    void timerStartsOnlyOnce();
+    void scale_data();
+    void scale();
+};
+
+void tst_Components::labelSizesToItsCaption() {
+    QWidget parent;
+    Label label(&parent);
+    label.setLook({designFont(Face::TempusSansItc, 35), Qt::red, Charset::Western});
+    label.move(8, 85);
+    const QFontMetrics metrics(label.font());
+    // An empty label keeps the size of one space.
+    QCOMPARE(label.size(), metrics.size(0, " "));
+
+    label.setCaption("GameOver!");
+    QCOMPARE(label.pos(), QPoint(8, 85));
+    QCOMPARE(label.size(), metrics.size(0, "GameOver!"));
+
+    // "&" is a mark, not a character: it takes no room.
+    label.setCaption("Game&Over!");
+    QCOMPARE(label.text(), QString("Game&Over!"));
+    // (Underlining splits the text's shaping, which may cost a pixel of kerning.)
+    QVERIFY(qAbs(label.width() - metrics.horizontalAdvance("GameOver!")) <= 1);
+
+    label.setCaption("");
+    QCOMPARE(label.size(), metrics.size(0, " "));
+    QCOMPARE(label.pos(), QPoint(8, 85));
+
+    // A descender that reaches below the font's stated descent is not cut off.
+    label.setCaption("gjpqy");
+    const int inkBottom = metrics.ascent() + metrics.boundingRect("gjpqy").bottom() + 1;
+    QVERIFY2(label.height() >= inkBottom, qPrintable(QString::number(label.height())));
+
+    // A new font resizes the label to the caption it already shows.
+    const QSize before = label.size();
+    label.setLook({designFont(Face::TempusSansItc, 70), {}, Charset::Western});
+    QVERIFY(label.width() > before.width() && label.height() > before.height());
+    QCOMPARE(label.size(), label.sizeHint());
+    QCOMPARE(label.pos(), QPoint(8, 85));
+}
+
+void tst_Components::lookGivesFontColourAndCharset() {
+    QWidget parent;
+    parent.setFont(designFont(Face::Tahoma, 11));
+    Label label(&parent);
+    Button button(&parent);
+    label.setCaption("\xC0");
+    button.setCaption("\xC0");
+
+    label.setLook({designFont(Face::ComicSansMs, 32), {}, Charset::Cyrillic});
+    button.setLook({{}, Qt::red, Charset::Cyrillic});
+    QCOMPARE(label.text(), QString(QChar(0x0410)));
+    QCOMPARE(button.text(), QString(QChar(0x0410)));
+    QCOMPARE(label.font().pixelSize(), 32);
+    QCOMPARE(button.font(), parent.font()); // no font of its own: the parent's
+    QCOMPARE(button.palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(label.palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
+
+    label.setLook({{}, {}, Charset::Western});
+    QCOMPARE(label.text(), QString(QChar(0x00C0)));
+    QCOMPARE(label.caption(), QByteArray("\xC0")); // the bytes stay as they were
+}
+
+// Tops the game sets are design pixels: at twice the scale they land twice as low.
+void tst_Components::setTopFollowsTheScale() {
+    QWidget parent;
+    Shape shape(&parent);
+    Label label(&parent);
+    shape.setGeometry(800, 112, 66, 66);
+    label.move(376, 112);
+    shape.setScale(Scale(26));
+    label.setScale(Scale(26));
+
+    shape.setTop(146);
+    label.setTop(88);
+    QCOMPARE(shape.geometry(), QRect(800, 292, 66, 66));
+    QCOMPARE(label.pos(), QPoint(376, 176));
+}
+
+void tst_Components::timerStartsOnlyOnce() {
+    Timer timer(nullptr);
+    timer.setInterval(200);
+    QVERIFY(!timer.isEnabled());
+
+    timer.setEnabled(true);
+    QTest::qWait(80);
+    const int before = timer.remainingTime();
+    timer.setEnabled(true); // already running: keeps its beat
+    QVERIFY2(timer.remainingTime() <= before, "enabling a running timer restarted it");
+    QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+    timer.setEnabled(false);
+    QVERIFY(!timer.isActive());
+}
+
+void tst_Components::scale_data() {
+    QTest::addColumn<int>("measured");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QRect>("scaled");
+
+    QTest::newRow("as designed") << 13 << QRect(48, 328, 41, 41) << QRect(48, 328, 41, 41);
+    QTest::newRow("twice") << 26 << QRect(48, 328, 41, 41) << QRect(96, 656, 82, 82);
+    // 48 -> 59.1, 328 -> 403.7, right edge 89 -> 109.5, bottom edge 369 -> 454.2
+    QTest::newRow("16/13, edges rounded") << 16 << QRect(48, 328, 41, 41) << QRect(59, 404, 51, 50);
+    // 416 -> 320, 25 -> 19.2, 1 wide -> right edge 417 -> 320.8, 32 high -> bottom 57 -> 43.8
+    QTest::newRow("10/13, the rope stays a line")
+        << 10 << QRect(416, 25, 1, 32) << QRect(320, 19, 1, 25);
+    QTest::newRow("no usable font") << 0 << QRect(48, 328, 41, 41) << QRect(48, 328, 41, 41);
+}
+
+void tst_Components::scale() {
+    QFETCH(int, measured);
+    QFETCH(QRect, design);
+    QFETCH(QRect, scaled);
+    QCOMPARE(Scale(measured)(design), scaled);
+}
+
+QTEST_MAIN(tst_Components)
+#include "tst_components.moc"
