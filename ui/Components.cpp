@@ -79,8 +79,14 @@ void Shape::paintEvent(QPaintEvent *) {
     // what lies above needs no new figure.
     const qreal ratio = devicePixelRatioF();
     if (m_figure.isNull() || m_figure.devicePixelRatio() != ratio ||
-        m_figure.deviceIndependentSize().toSize() != size())
-        m_figure = renderFigure(m_kind, size(), m_fill, ratio);
+        m_figure.deviceIndependentSize().toSize() != size()) {
+        // The pixel-exact look is the design's at its own density and scale;
+        // anywhere else curves are smoothed.
+        const bool asDesigned =
+            ratio == 1.0 && m_scale.measuredTextHeight() == Scale::kDesignTextHeight;
+        m_figure = renderFigure(m_kind, size(), m_fill, ratio,
+                                asDesigned ? Edges::Plain : Edges::Smooth);
+    }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_figure);
 }
