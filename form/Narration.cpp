@@ -62,15 +62,15 @@ void Narration::afterTick() {
     if (Tick == 10) // the loss is counted
         tell(sentences({shown(m_form.Label15), counted(m_form.Label21, m_form.Label23)}));
     else if (Tick == 12) // the word is revealed
-        tell(sentences({shown(m_form.Label18) + QLatin1Char(' ') + cells(QString()) + QLatin1Char(':') +
-                            QLatin1Char(' ') + cells(QStringLiteral(" "))}));
+        tell(sentences({shown(m_form.Label18) + QLatin1Char(' ') + cells(QString()) +
+                        QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))}));
 }
 
 QString Narration::guessOutcome(const Before &before, const ui::Button &key) const {
     const QString letter = key.text();
     const bool hit = Revealed > before.revealed;
-    const QString guess = letter + (hit ? QStringLiteral(" is in the word")
-                                        : QStringLiteral(" is not in the word"));
+    const QString guess =
+        letter + (hit ? QStringLiteral(" is in the word") : QStringLiteral(" is not in the word"));
     if (Wins > before.wins)
         return sentences({WordLen > 0 ? guess : QString(), shown(m_form.Label17),
                           counted(m_form.Label20, m_form.Label22)});
@@ -81,7 +81,8 @@ QString Narration::guessOutcome(const Before &before, const ui::Button &key) con
         return sentences({guess, count, m_scene->description()});
     }
     if (hit)
-        return sentences({guess + QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))});
+        return sentences(
+            {guess + QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))});
     return QString();
 }
 
@@ -89,7 +90,8 @@ QString Narration::newWord() const {
     if (WordLen == 0)
         return QString(); // nothing was loaded: the error report speaks for itself
     const QString letters = WordLen == 1 ? QStringLiteral("letter") : QStringLiteral("letters");
-    return sentences({shown(m_form.Label17), QStringLiteral("A word of %1 %2").arg(WordLen).arg(letters)});
+    return sentences(
+        {shown(m_form.Label17), QStringLiteral("A word of %1 %2").arg(WordLen).arg(letters)});
 }
 
 // The letter cells shown, as read: letters and blanks.

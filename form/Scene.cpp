@@ -11,7 +11,7 @@ namespace Unit1 {
 namespace {
 
 // The figure's parts in the order the mistakes add them.
-constexpr const char *kPartNames[kFigureParts] = {"head",     "body",     "left arm",
+constexpr const char *kPartNames[kFigureParts] = {"head",      "body",     "left arm",
                                                   "right arm", "left leg", "right leg"};
 
 // "a", "a and b", "a, b and c".
@@ -40,7 +40,8 @@ QString Scene::description() const {
         if (fallen->isVisible())
             return QStringLiteral("The gallows is collapsing.");
     QStringList parts;
-    const Shape *figure[kFigureParts] = {f.Shape1, f.Shape2, f.Shape3, f.Shape4, f.Shape5, f.Shape6};
+    const Shape *figure[kFigureParts] = {f.Shape1, f.Shape2, f.Shape3,
+                                         f.Shape4, f.Shape5, f.Shape6};
     for (int i = 0; i < kFigureParts; ++i) {
         if (figure[i]->isVisible())
             parts << QString::fromLatin1(kPartNames[i]);

@@ -95,8 +95,8 @@ void Shape::paintEvent(QPaintEvent *) {
         // anywhere else curves are smoothed.
         const bool asDesigned =
             ratio == 1.0 && m_scale.measuredTextHeight() == Scale::kDesignTextHeight;
-        m_figure = renderFigure(m_kind, size(), m_fill, ratio,
-                                asDesigned ? Edges::Plain : Edges::Smooth);
+        m_figure =
+            renderFigure(m_kind, size(), m_fill, ratio, asDesigned ? Edges::Plain : Edges::Smooth);
     }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_figure);

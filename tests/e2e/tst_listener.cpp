@@ -54,7 +54,8 @@ void tst_Listener::initTestCase() {
         QSKIP(qPrintable(display->failure()));
     for (const char *tool : {"dbus-run-session", "dbus-send", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
+            QSKIP(qPrintable(
+                QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
     }
     if (!runs(kPython, {"-c", "import pyatspi"}))
         QSKIP("Debian's python3 has no pyatspi (scripts/setup.sh installs python3-pyatspi)");

@@ -121,8 +121,7 @@ void tst_Accessibility::theSceneIsOnePictureDescribed_data() {
     QTest::newRow("three mistakes")
         << QByteArray("ABC") << 0 << "The gallows with head, body and left arm.";
     QTest::newRow("a win") << QByteArray("OX") << 0 << "The figure stands freed, with its medal.";
-    QTest::newRow("the collapse")
-        << QByteArray("ABCDEF") << 4 << "The gallows is collapsing.";
+    QTest::newRow("the collapse") << QByteArray("ABCDEF") << 4 << "The gallows is collapsing.";
     QTest::newRow("a loss") << QByteArray("ABCDEF") << 12
                             << "The gallows lies collapsed on the figure.";
 }
@@ -180,7 +179,7 @@ void tst_Accessibility::nothingBeneathThePanelIsReachable() {
     QVERIFY(!iface->state().focusable);
     QCOMPARE(iface->actionInterface()->actionNames(), QStringList());
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    covered->click(); // nor by any other way a press may come
+    covered->click();  // nor by any other way a press may come
     QTest::qWait(200); // a press through assistive technology lands after 100 ms
     QCOMPARE(Wins, wins);
     QCOMPARE(WordNo, wordNo);
