@@ -1,5 +1,7 @@
 #include "form/Keyboard.h"
 
+#include "ui/Accessibility.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
@@ -8,10 +10,9 @@
 
 namespace Unit1 {
 
-Keyboard::Keyboard(QWidget *form, QWidget *panel, std::vector<QWidget *> controls)
+Keyboard::Keyboard(QWidget *form, std::vector<QWidget *> controls)
     : QObject(form)
     , m_form(form)
-    , m_panel(panel)
     , m_controls(std::move(controls)) {
     m_form->installEventFilter(this);
     for (QWidget *control : m_controls)
@@ -112,9 +113,7 @@ QWidget *Keyboard::focused() const {
 
 // Shown, enabled, and not covered by the shown panel.
 bool Keyboard::isReachable(const QWidget *control) const {
-    if (!control || !control->isVisible() || !control->isEnabled())
-        return false;
-    return !m_panel->isVisible() || control == m_panel || m_panel->isAncestorOf(control);
+    return control && control->isVisible() && control->isEnabled() && !ui::isCovered(control);
 }
 
 bool Keyboard::isReachableTabStop(const QWidget *control) const {

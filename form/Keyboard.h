@@ -24,7 +24,7 @@ public:
     // tab order, each parent's controls following their parent. Controls
     // that take the focus from Tab (the buttons) are tab stops; the panel is
     // not. The keyboard watches the form and the controls; the form owns it.
-    Keyboard(QWidget *form, QWidget *panel, std::vector<QWidget *> controls);
+    Keyboard(QWidget *form, std::vector<QWidget *> controls);
 
     // A focused control was hidden or disabled: the window takes the focus
     // back, and no control has it until Tab or the window's next activation.
@@ -49,7 +49,6 @@ private:
     QWidget *cycle(const QWidget *from, bool forward, const Accept &accept) const;
 
     QWidget *m_form;
-    QWidget *m_panel;
     std::vector<QWidget *> m_controls;
 };
 

@@ -2,8 +2,12 @@
 
 #include "form/Appearance.h"
 #include "form/ErrorReport.h"
+#include "form/FormAccessible.h"
 #include "form/FormDescription.h"
+#include "form/GameState.h"
 #include "form/Keyboard.h"
+#include "form/Narration.h"
+#include "ui/Accessibility.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,6 +45,7 @@ template<typename T> T *place(T *widget, const ComponentRow &row, const ui::Scal
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent) {
+    installFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kFormCaption));
     m_scale = styleForm(*this);
@@ -106,19 +111,32 @@ void TForm1::createComponents() {
         m_components.push_back(component);
         m_byName.insert(asciiLower(component->objectName()), component);
     }
-    m_keyboard = new Keyboard(this, Panel1, chainTabOrder(rows));
+    for (int i = 1; i <= kLetterCells; ++i)
+        labelNo(i)->setBlankMark("_");
+    m_keyboard = new Keyboard(this, chainTabOrder(rows));
+    m_narration = new Narration(*this);
 }
 
+// Every event reaches its handler here, and the listener is told what it
+// changed. What lies beneath the shown theme panel cannot be pressed, however
+// the press comes: the mouse, the keyboard or assistive technology.
 void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
     if (const auto handler = row.onClick) {
         auto *button = static_cast<Button *>(component);
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { callHandler([&] { (this->*handler)(button); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            if (ui::isCovered(button))
+                return;
+            const Narration::Before before = Narration::before();
+            callHandler([&] { (this->*handler)(button); });
+            m_narration->afterClick(before, button);
+        });
     }
     if (const auto handler = row.onTimer) {
         auto *timer = static_cast<Timer *>(component);
-        connect(timer, &QTimer::timeout, this,
-                [this, timer, handler] { callHandler([&] { (this->*handler)(timer); }); });
+        connect(timer, &QTimer::timeout, this, [this, timer, handler] {
+            callHandler([&] { (this->*handler)(timer); });
+            m_narration->afterTick();
+        });
     }
 }
 

@@ -11,6 +11,7 @@
 namespace Unit1 {
 
 class Keyboard;
+class Narration;
 struct ComponentRow;
 
 using ui::Button;
@@ -33,6 +34,8 @@ public:
     QObject *FindComponent(const QString &name) const;
     // Every component, in creation order.
     const std::vector<QObject *> &components() const { return m_components; }
+    // What a listener is told of the game as it goes.
+    const Narration &narration() const { return *m_narration; }
 
     // The handlers, each called with the component that raised the event.
     void Button27Click(Button *Sender); // a theme button
@@ -85,6 +88,7 @@ private:
     std::vector<QObject *> m_components;
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
     Keyboard *m_keyboard = nullptr;     // owned as the form's child
+    Narration *m_narration = nullptr;   // owned as the form's child
 };
 
 // The main window, set while the application runs.

@@ -12,6 +12,13 @@ packages="
   desktop-file-utils
 "
 
+# Tests: the accessibility end-to-end test reads the real window over a
+# private accessibility bus (dbus-run-session, at-spi2-core's registry) with
+# a small script on Debian's python3 and pyatspi.
+packages="$packages
+  dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
+"
+
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,8 @@
 #include "ui/Components.h"
 
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -11,6 +14,7 @@ namespace ui {
 
 Label::Label(QWidget *parent)
     : QWidget(parent) {
+    installAccessibility();
     // Opaque: the label paints its whole rectangle, nothing beneath shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -21,6 +25,13 @@ void Label::setCaption(const Caption &caption) {
     m_caption = caption;
     resize(sizeHint());
     update();
+    notifyNameChanged(this);
+}
+
+QString Label::spokenText() const {
+    if (!m_blankMark.isEmpty() && m_caption == m_blankMark)
+        return QStringLiteral("blank");
+    return spokenCaption(text());
 }
 
 void Label::setLook(const Look &look) {
@@ -79,14 +90,21 @@ void Shape::paintEvent(QPaintEvent *) {
     // what lies above needs no new figure.
     const qreal ratio = devicePixelRatioF();
     if (m_figure.isNull() || m_figure.devicePixelRatio() != ratio ||
-        m_figure.deviceIndependentSize().toSize() != size())
-        m_figure = renderFigure(m_kind, size(), m_fill, ratio);
+        m_figure.deviceIndependentSize().toSize() != size()) {
+        // The pixel-exact look is the design's at its own density and scale;
+        // anywhere else curves are smoothed.
+        const bool asDesigned =
+            ratio == 1.0 && m_scale.measuredTextHeight() == Scale::kDesignTextHeight;
+        m_figure =
+            renderFigure(m_kind, size(), m_fill, ratio, asDesigned ? Edges::Plain : Edges::Smooth);
+    }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_figure);
 }
 
 Button::Button(QWidget *parent)
     : QPushButton(parent) {
+    installAccessibility();
 }
 
 void Button::setCaption(const Caption &caption) {
@@ -102,6 +120,7 @@ void Button::setLook(const Look &look) {
 
 Panel::Panel(QWidget *parent)
     : QWidget(parent) {
+    installAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -114,6 +133,34 @@ void Panel::paintEvent(QPaintEvent *) {
     painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), palette().light());
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette().dark());
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), palette().dark());
+}
+
+void Panel::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        notifyCovered(true);
+}
+
+void Panel::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        notifyCovered(false);
+}
+
+// Readers keep what they were told of each widget: those beneath the panel
+// are told they stop (or start) showing.
+void Panel::notifyCovered(bool covered) {
+    if (!QAccessible::isActive() || !parentWidget())
+        return;
+    for (QObject *sibling : parentWidget()->children()) {
+        if (sibling == this)
+            break; // the rest lie above the panel
+        auto *widget = qobject_cast<QWidget *>(sibling);
+        if (!widget || !widget->isVisible() || !widget->geometry().intersects(geometry()))
+            continue;
+        QAccessibleEvent event(widget, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 Timer::Timer(QObject *parent)

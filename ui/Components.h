@@ -38,6 +38,10 @@ public:
     void setCaption(const Caption &caption);
     // The caption as shown: its bytes in the characters of the label's charset.
     QString text() const { return decode(m_caption, m_charset); }
+    // The caption as read aloud, "blank" while it is the blank `mark`.
+    QString spokenText() const;
+    // A caption that stands for a blank, such as a letter cell's "_".
+    void setBlankMark(const Caption &mark) { m_blankMark = mark; }
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
     // Moves the label to design y pixels from its parent's top, keeping the rest.
@@ -52,6 +56,7 @@ protected:
 
 private:
     Caption m_caption;
+    Caption m_blankMark;
     Charset m_charset = Charset::Western;
     Scale m_scale;
 };
@@ -114,6 +119,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // What it comes to cover or uncover starts or stops showing.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void notifyCovered(bool covered);
 };
 
 // The animation timer. Enabling a running timer leaves it running on its

@@ -54,6 +54,49 @@ Outline scaled(const Outline &outline, qreal ratio) {
             outline.radiusX * ratio, outline.radiusY * ratio};
 }
 
+// The figure inside its outline: `width` in from every edge.
+Outline inset(const Outline &outline, qreal width) {
+    const QRectF inner = outline.bounds.adjusted(width, width, -width, -width);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return {QRectF()};
+    return {inner, std::max<qreal>(0, outline.radiusX - width),
+            std::max<qreal>(0, outline.radiusY - width)};
+}
+
+// The share of the pixel at (x, y) that the figure covers, from a grid of
+// samples across it.
+qreal shareOf(const Outline &outline, int x, int y) {
+    constexpr int kSamples = 4; // per side: 17 levels of coverage
+    if (outline.bounds.isEmpty())
+        return 0;
+    int inside = 0;
+    for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx)
+            inside += outline.covers(QPointF(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples));
+    }
+    return qreal(inside) / (kSamples * kSamples);
+}
+
+// Each pixel blends the outline's black and the fill by the share of it
+// each covers; the share neither covers stays transparent.
+void paintSmooth(QImage &image, const Outline &figure, qreal outlineWidth, QColor fill) {
+    const Outline inner = inset(figure, outlineWidth);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal all = shareOf(figure, x, y);
+            if (all == 0)
+                continue;
+            const qreal filled = std::min(all, shareOf(inner, x, y));
+            const qreal alpha = all * 255;
+            const qreal fillAlpha = filled * fill.alphaF();
+            line[x] = qRgba(qRound(fill.red() * fillAlpha), qRound(fill.green() * fillAlpha),
+                            qRound(fill.blue() * fillAlpha),
+                            qRound(alpha - filled * 255 * (1 - fill.alphaF())));
+        }
+    }
+}
+
 // Which pixels of an image of `size` the figure covers, judged at each pixel's centre.
 std::vector<char> coverageOf(const Outline &outline, QSize size) {
     std::vector<char> covered(size_t(size.width()) * size_t(size.height()));
@@ -85,7 +128,7 @@ bool onOutline(const std::vector<char> &covered, QSize size, QPoint p, qreal wid
 
 } // namespace
 
-QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio) {
+QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio, Edges edges) {
     const QSize size(qCeil(box.width() * ratio), qCeil(box.height() * ratio));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -95,7 +138,12 @@ QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio) {
 
     // The outline is one box pixel wide, however many device pixels that spans.
     const qreal outlineWidth = std::max<qreal>(1.0, ratio);
-    const std::vector<char> covered = coverageOf(scaled(outlineOf(kind, box), ratio), size);
+    const Outline figure = scaled(outlineOf(kind, box), ratio);
+    if (edges == Edges::Smooth) {
+        paintSmooth(image, figure, outlineWidth, fill);
+        return image;
+    }
+    const std::vector<char> covered = coverageOf(figure, size);
     const QRgb black = qRgb(0, 0, 0);
     const QRgb inside = qPremultiply(fill.rgba());
     for (int y = 0; y < size.height(); ++y) {

@@ -20,6 +20,14 @@ enum class FigureKind {
 // from its left and top edges up to, but not including, its right and
 // bottom edges. `ratio` is the device pixel ratio: the image holds
 // box * ratio pixels and the outline stays one box pixel wide.
-QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio = 1.0);
+//
+// Plain, each pixel is in the figure or not, judged at its centre: the
+// pixel-exact look of the design. Smooth, each pixel takes the share of it
+// the figure and its outline cover, so curves drawn at a higher density or
+// a larger scale have soft edges instead of stair steps; nothing is drawn
+// outside the figure either way.
+enum class Edges { Plain, Smooth };
+QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio = 1.0,
+                    Edges edges = Edges::Plain);
 
 } // namespace ui

@@ -7,7 +7,9 @@ using namespace Unit1;
 
 namespace {
 
-enum class Expect { Outline, Fill, Beneath };
+// Arc: the outline where it bends. Pixel-exact black as designed; scaled up,
+// the curve is smoothed and the pixel only mostly dark.
+enum class Expect { Outline, Arc, Fill, Beneath };
 
 // Builds the next forms as if the default font measured `pixels` high.
 struct ForcedTextHeight {
@@ -40,6 +42,7 @@ private slots:
     void panelCoversTheWholeBoard();
     void runningTopsFollowTheScale();
     void devicePixelRatio();
+    void curvesAreSmoothAtHighDensity();
 
 private:
     TForm1 &form() { return *m_game->form; }
@@ -125,7 +128,7 @@ void tst_Scene::shapePixels_data() {
     auto body = probe("Shape2", {400, 88}, white);
     body("corner", {0, 0}, {0, 0}, Expect::Beneath);
     body("far corner", {32, 56}, {65, 113}, Expect::Beneath);
-    body("corner's arc", {1, 1}, {2, 2}, Expect::Outline);
+    body("corner's arc", {1, 1}, {2, 2}, Expect::Arc);
     body("inside the arc", {2, 2}, {4, 4}, Expect::Fill);
     body("top", {16, 0}, {33, 0}, Expect::Outline);
     body("left", {0, 28}, {0, 57}, Expect::Outline);
@@ -157,9 +160,14 @@ void tst_Scene::checkShapePixels(int scale) {
     if (image.devicePixelRatio() != 1)
         QSKIP("the probes name single pixels of a picture at device pixel ratio 1");
     const QPoint p = origin * scale + (scale == 1 ? at : atDouble);
-    const QColor expected = expect == Expect::Outline ? QColor(Qt::black)
-                            : expect == Expect::Fill  ? fill
-                                                      : buttonFace();
+    if (expect == Expect::Arc && scale != 1) {
+        const QColor seen = pixel(image, p);
+        QVERIFY2(qGray(seen.rgb()) < 128, qPrintable(seen.name()));
+        return;
+    }
+    const QColor expected = expect == Expect::Outline || expect == Expect::Arc ? QColor(Qt::black)
+                            : expect == Expect::Fill                           ? fill
+                                                                               : buttonFace();
     QCOMPARE(pixel(image, p), expected);
 }
 
@@ -319,6 +327,39 @@ void tst_Scene::devicePixelRatio() {
     for (int dy = 0; dy < ratio; ++dy)
         QCOMPARE(device(beamX, beamTop + dy), QColor(Qt::black));
     QCOMPARE(device(beamX, beamTop + ratio), QColor(Qt::white));
+}
+
+// At a device pixel ratio above 1 the head's outline is smoothed: the pixels
+// it only partly covers take shades between it and what lies around, and
+// nothing is drawn beyond the circle. ctest runs this at ratio 2.
+void tst_Scene::curvesAreSmoothAtHighDensity() {
+    const qreal ratio = form().devicePixelRatioF();
+    if (ratio == 1)
+        QSKIP("needs a device pixel ratio above 1, e.g. QT_SCALE_FACTOR=2");
+    showOnly({"Shape1"}); // the head: a circle of diameter 33 at (400, 56)
+    const QImage image = picture(&form());
+    const QPointF centre = QPointF(400 + 16.5, 56 + 16.5) * ratio;
+    const qreal radius = 16.5 * ratio;
+
+    int shaded = 0;
+    const QRect around = QRect(396, 52, 41, 41); // the box and a margin, in layout pixels
+    for (int y = qFloor(around.top() * ratio); y < around.bottom() * ratio; ++y) {
+        for (int x = qFloor(around.left() * ratio); x < around.right() * ratio; ++x) {
+            const QColor seen(image.pixel(x, y));
+            // The point of this device pixel nearest the centre.
+            const QPointF nearest(std::clamp(centre.x(), qreal(x), qreal(x + 1)),
+                                  std::clamp(centre.y(), qreal(y), qreal(y + 1)));
+            if (QLineF(centre, nearest).length() > radius) {
+                QVERIFY2(seen == buttonFace(),
+                         qPrintable(QString("drawn beyond the circle at %1,%2").arg(x).arg(y)));
+                continue;
+            }
+            if (seen != QColor(Qt::black) && seen != QColor(Qt::white) && seen != buttonFace())
+                ++shaded;
+        }
+    }
+    // Its rim runs through some 200 device pixels; most of them are shaded.
+    QVERIFY2(shaded > 100, qPrintable(QString::number(shaded)));
 }
 
 TERNOLAX_TEST_MAIN(tst_Scene)

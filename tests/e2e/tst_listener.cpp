@@ -1,0 +1,174 @@
+// The built game in a real X window, read and played the way a screen-reader
+// user does: over a private accessibility bus, by a small pyatspi script
+// (listener.py) that presses buttons through their accessibility action and
+// records every event the game sends. The test checks what a listener gets.
+
+#include "XvfbDisplay.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+XvfbDisplay *display = nullptr;
+constexpr const char *kPython = "/usr/bin/python3"; // Debian's, which has pyatspi
+
+// Whether `program arguments...` runs and succeeds.
+bool runs(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QString describe(const QJsonObject &item) {
+    return item["role"].toString() + " \"" + item["name"].toString() + "\"";
+}
+
+} // namespace
+
+class tst_Listener : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aRoundAsAListenerGetsIt();
+
+private:
+    // The window's tree as the listener read it at its n-th look.
+    QJsonArray tree(int n) const;
+    QJsonObject item(const QJsonArray &tree, const QString &role, const QString &name) const;
+
+    QList<QJsonObject> m_log;
+};
+
+void tst_Listener::initTestCase() {
+    if (!display->isRunning())
+        QSKIP(qPrintable(display->failure()));
+    for (const char *tool : {"dbus-run-session", "dbus-send", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(
+                QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
+    }
+    if (!runs(kPython, {"-c", "import pyatspi"}))
+        QSKIP("Debian's python3 has no pyatspi (scripts/setup.sh installs python3-pyatspi)");
+
+    // Every word is OX.
+    static QTemporaryDir dir;
+    for (const char *name : {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"}) {
+        QFile list(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QByteArray("OX\r\n").repeated(12));
+    }
+    QProcess listener;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display->name());
+    listener.setProcessEnvironment(environment);
+    listener.setProcessChannelMode(QProcess::SeparateChannels);
+    listener.start(QStringLiteral(TERNOLAX_BUS_SCRIPT),
+                   {kPython, QStringLiteral(TERNOLAX_LISTENER_SCRIPT),
+                    QStringLiteral(TERNOLAX_BINARY), dir.path()});
+    QVERIFY2(listener.waitForFinished(90000), "the listener did not finish");
+    const QByteArray errors = listener.readAllStandardError();
+    QVERIFY2(listener.exitCode() == 0, errors.constData());
+    for (const QByteArray &line : listener.readAllStandardOutput().split('\n')) {
+        if (line.startsWith('{')) // the bus's own services may print too
+            m_log << QJsonDocument::fromJson(line).object();
+    }
+    for (const QJsonObject &entry : m_log)
+        QVERIFY2(entry["kind"] != "error", qPrintable(entry["message"].toString()));
+}
+
+QJsonArray tst_Listener::tree(int n) const {
+    for (const QJsonObject &entry : m_log) {
+        if (entry["kind"] == "tree" && n-- == 0)
+            return entry["items"].toArray();
+    }
+    return {};
+}
+
+QJsonObject tst_Listener::item(const QJsonArray &tree, const QString &role,
+                               const QString &name) const {
+    for (const QJsonValue &value : tree) {
+        const QJsonObject candidate = value.toObject();
+        if (candidate["role"] == role && candidate["name"] == name)
+            return candidate;
+    }
+    return {};
+}
+
+void tst_Listener::aRoundAsAListenerGetsIt() {
+    // At start: the frame, its labels, one picture for the scene, and the
+    // panel's buttons; nothing beneath the panel showing or pressable.
+    const QJsonArray start = tree(0);
+    QVERIFY(!item(start, "frame", "Ternolax").isEmpty());
+    int pictures = 0;
+    for (const QJsonValue &value : start) {
+        const QJsonObject each = value.toObject();
+        QVERIFY2(each["role"] != "filler", qPrintable(describe(each))); // no nameless shapes
+        pictures += each["role"] == "image";
+    }
+    QCOMPARE(pictures, 1);
+    QVERIFY(!item(start, "image", "The empty gallows.").isEmpty());
+    for (const char *name : {"Right:", "Wrong:", "Mistakes:", "Choose the theme:"})
+        QVERIFY2(!item(start, "label", QString::fromLatin1(name)).isEmpty(), name);
+    const QJsonObject covered = item(start, "push button", "A");
+    QVERIFY(!covered["states"].toArray().contains("showing"));
+    QVERIFY(!covered["states"].toArray().contains("focusable"));
+    QCOMPARE(covered["actions"].toArray(), QJsonArray());
+    QVERIFY(item(start, "push button", "Animals")["actions"].toArray().contains("Press"));
+
+    // What the listener was told, in order: each notification as it showed.
+    QStringList told;
+    QStringList cellsNamed;
+    for (const QJsonObject &entry : m_log) {
+        const QJsonObject source = entry["source"].toObject();
+        if (entry["type"] == "object:state-changed:showing" && entry["detail1"] == 1 &&
+            source["role"] == "notification")
+            told << source["name"].toString();
+        if (entry["type"] == "object:property-change:accessible-name" && source["role"] == "label")
+            cellsNamed << source["name"].toString();
+    }
+    const QStringList expected = {
+        "A word of 2 letters.",
+        "A is not in the word. Mistakes: 1. The gallows with head.",
+        "O is in the word: O blank.",
+        "X is in the word. YOU ARE THE BEST!!! Right: 1.",
+        "A word of 2 letters.",
+        "A is not in the word. Mistakes: 1. The gallows with head.",
+        "B is not in the word. Mistakes: 2. The gallows with head and body.",
+        "C is not in the word. Mistakes: 3. The gallows with head, body and left arm.",
+        "D is not in the word. Mistakes: 4. The gallows with head, body, left arm and right arm.",
+        "E is not in the word. Mistakes: 5. The gallows with head, body, left arm, right arm and "
+        "left leg.",
+        "F is not in the word. Mistakes: 6. The gallows falls.",
+        "LOSER! Wrong: 1.",
+        "The word was OX: O X.",
+    };
+    QCOMPARE(told, expected);
+    // The labels themselves tell their changes: a revealed cell, the counts.
+    for (const char *name : {"O", "X", "YOU ARE THE BEST!!!", "6"})
+        QVERIFY2(cellsNamed.contains(QString::fromLatin1(name)), name);
+
+    // At the end: the collapsed scene, the word in its cells.
+    const QJsonArray end = tree(2);
+    QVERIFY(!item(end, "image", "The gallows lies collapsed on the figure.").isEmpty());
+    QVERIFY(item(end, "label", "O")["states"].toArray().contains("showing"));
+}
+
+int main(int argc, char *argv[]) {
+    XvfbDisplay xvfb;
+    display = &xvfb;
+    QCoreApplication app(argc, argv);
+    tst_Listener test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_listener.moc"

@@ -1,0 +1,235 @@
+#include "form/Narration.h"
+#include "support/FormHarness.h"
+#include "support/TestMain.h"
+#include "ui/Announcer.h"
+
+#include <QAccessible>
+
+using namespace Unit1;
+
+namespace {
+
+// The events Qt would hand to a screen reader, as (object, kind) pairs.
+QList<QPair<QObject *, QAccessible::Event>> events;
+
+void record(QAccessibleEvent *event) {
+    events.append({event->object(), event->type()});
+}
+
+QAccessibleInterface *accessible(QObject *object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Whether Qt told assistive technology that `object`'s name changed. Qt
+// hands events on only while a reader's bus is there, which the offscreen
+// platform never has: there the events are not seen and not checked. ctest
+// runs this suite again on a private accessibility bus
+// (tst_accessibility_bus), where they are.
+bool nameChangeTold(QObject *object) {
+    return !QAccessible::isActive() || events.contains({object, QAccessible::NameChanged});
+}
+
+} // namespace
+
+// What assistive technology is told of the window, offscreen through Qt's
+// accessibility interfaces: the labels, the scene, what lies beneath the
+// theme panel, and what a listener is told after each event.
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QAccessible::installUpdateHandler(record);
+        if (qEnvironmentVariableIsSet("TERNOLAX_ACCESSIBILITY_BUS")) // Qt joins the bus in its loop
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
+    void init() {
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+        events.clear();
+    }
+    void cleanup() { m_game.reset(); }
+
+    void labelsReadTheirCaptions_data();
+    void labelsReadTheirCaptions();
+    void theSceneIsOnePictureDescribed_data();
+    void theSceneIsOnePictureDescribed();
+    void nothingBeneathThePanelIsReachable_data();
+    void nothingBeneathThePanelIsReachable();
+    void aListenerIsToldEachOutcome_data();
+    void aListenerIsToldEachOutcome();
+
+private:
+    TForm1 &form() { return *m_game->form; }
+    // Starts Animals with `word` as its only word.
+    void start(const QByteArray &word);
+    void tick(int steps);
+
+    std::unique_ptr<FormHarness> m_game;
+};
+
+void tst_Accessibility::start(const QByteArray &word) {
+    QVERIFY(m_game->writeList("Animals.txt", word + "\r\n"));
+    m_game->random.push(0);
+    click(form().Button27);
+    QVERIFY(m_game->reports.isEmpty());
+}
+
+// Steps of the loss sequence, as the timer delivers them to the form.
+void tst_Accessibility::tick(int steps) {
+    form().Timer1->stop(); // the test takes the timer's place
+    for (int i = 0; i < steps; ++i)
+        QVERIFY(QMetaObject::invokeMethod(form().Timer1, "timeout"));
+}
+
+void tst_Accessibility::labelsReadTheirCaptions_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("a cell's letter") << "Label2" << QByteArray("A") << "A";
+    QTest::newRow("a blank cell") << "Label3" << QByteArray("_") << "blank";
+    QTest::newRow("a count") << "Label14" << QByteArray("3") << "3";
+    QTest::newRow("the message") << "Label17" << QByteArray("YOU ARE THE BEST!!!")
+                                 << "YOU ARE THE BEST!!!";
+    QTest::newRow("the banner, without the spaces that place it")
+        << "Label15" << QByteArray("            LOSER!        ") << "LOSER!";
+}
+
+void tst_Accessibility::labelsReadTheirCaptions() {
+    QFETCH(QString, label);
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, read);
+
+    auto *shown = m_game->component<Label>(label);
+    shown->setCaption("9"); // a caption to change from
+    events.clear();
+    shown->setCaption(caption);
+    QAccessibleInterface *iface = accessible(shown);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), read);
+    QVERIFY(nameChangeTold(shown));
+}
+
+void tst_Accessibility::theSceneIsOnePictureDescribed_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("steps"); // of the loss sequence
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("a new round") << QByteArray() << 0 << "The empty gallows.";
+    QTest::newRow("one mistake") << QByteArray("A") << 0 << "The gallows with head.";
+    QTest::newRow("three mistakes")
+        << QByteArray("ABC") << 0 << "The gallows with head, body and left arm.";
+    QTest::newRow("a win") << QByteArray("OX") << 0 << "The figure stands freed, with its medal.";
+    QTest::newRow("the collapse") << QByteArray("ABCDEF") << 4 << "The gallows is collapsing.";
+    QTest::newRow("a loss") << QByteArray("ABCDEF") << 12
+                            << "The gallows lies collapsed on the figure.";
+}
+
+void tst_Accessibility::theSceneIsOnePictureDescribed() {
+    QFETCH(QByteArray, keys);
+    QFETCH(int, steps);
+    QFETCH(QString, description);
+
+    start("OX");
+    for (char letter : keys)
+        click(m_game->key(letter));
+    tick(steps);
+
+    QAccessibleInterface *window = accessible(&form());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Ternolax"));
+    QList<QAccessibleInterface *> pictures;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QVERIFY2(!qobject_cast<Shape *>(child->object()), "a shape is listed on its own");
+        QCOMPARE(window->indexOfChild(child), i);
+        if (child->role() == QAccessible::Graphic)
+            pictures << child;
+    }
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0]->text(QAccessible::Name), description);
+    QCOMPARE(pictures[0]->parent(), window);
+    if (!keys.isEmpty())
+        QVERIFY(nameChangeTold(pictures[0]->object()));
+}
+
+void tst_Accessibility::nothingBeneathThePanelIsReachable_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("a letter key") << "Button1";
+    QTest::newRow("Next Word") << "Next";
+    QTest::newRow("Menu") << "Menu";
+}
+
+void tst_Accessibility::nothingBeneathThePanelIsReachable() {
+    QFETCH(QString, button);
+
+    // A round won and left for the menu leaves "Next Word" and "Menu" shown
+    // for a moment; here they stay shown beneath the panel.
+    start("OX");
+    form().Panel1->show();
+    form().Next->show();
+    form().Menu->show();
+    auto *covered = m_game->component<Button>(button);
+    QVERIFY(covered->isVisible() && covered->isEnabled());
+    const int wins = Wins, wordNo = WordNo, mistakes = Mistakes;
+
+    QAccessibleInterface *iface = accessible(covered);
+    QVERIFY(iface->state().invisible);
+    QVERIFY(!iface->state().focusable);
+    QCOMPARE(iface->actionInterface()->actionNames(), QStringList());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    covered->click();  // nor by any other way a press may come
+    QTest::qWait(200); // a press through assistive technology lands after 100 ms
+    QCOMPARE(Wins, wins);
+    QCOMPARE(WordNo, wordNo);
+    QCOMPARE(Mistakes, mistakes);
+    QVERIFY(form().Panel1->isVisible());
+    QVERIFY(!covered->hasFocus());
+    QVERIFY(m_game->reports.isEmpty());
+
+    // The panel's own buttons are there to press.
+    QAccessibleInterface *theme = accessible(form().Button27);
+    QVERIFY(!theme->state().invisible);
+    QVERIFY(theme->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+}
+
+void tst_Accessibility::aListenerIsToldEachOutcome_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("steps"); // of the loss sequence
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("a new word") << QByteArray() << 0 << "A word of 4 letters.";
+    QTest::newRow("a hit") << QByteArray("L") << 0 << "L is in the word: blank blank L L.";
+    QTest::newRow("a mistake")
+        << QByteArray("LXY") << 0
+        << "Y is not in the word. Mistakes: 2. The gallows with head and body.";
+    QTest::newRow("a win") << QByteArray("LAB") << 0
+                           << "B is in the word. YOU ARE THE BEST!!! Right: 1.";
+    QTest::newRow("the sixth mistake")
+        << QByteArray("CDEFGH") << 0 << "H is not in the word. Mistakes: 6. The gallows falls.";
+    QTest::newRow("the loss counted") << QByteArray("CDEFGH") << 10 << "LOSER! Wrong: 1.";
+    QTest::newRow("the word revealed")
+        << QByteArray("CDEFGH") << 12 << "The word was BALL: B A L L.";
+}
+
+void tst_Accessibility::aListenerIsToldEachOutcome() {
+    QFETCH(QByteArray, keys);
+    QFETCH(int, steps);
+    QFETCH(QString, told);
+
+    start("BALL");
+    for (char letter : keys)
+        click(m_game->key(letter));
+    tick(steps);
+    const ui::Announcer &announcer = form().narration().announcer();
+    QCOMPARE(announcer.message(), told);
+    QAccessibleInterface *iface = accessible(const_cast<ui::Announcer *>(&announcer));
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), told);
+    QVERIFY(!iface->state().invisible);
+}
+
+TERNOLAX_TEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,141 @@
+#include "ui/Accessibility.h"
+
+#include "ui/Announcer.h"
+#include "ui/Components.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace ui {
+
+bool isCovered(const QWidget *widget) {
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const auto *panel = qobject_cast<const Panel *>(siblings[i]);
+            if (panel && panel->isVisible() && panel->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString spokenCaption(const QString &shown) {
+    QString spoken;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size())
+            ++i; // "&x" reads as x, "&&" as one "&"
+        spoken += shown[i];
+    }
+    return spoken.trimmed();
+}
+
+void notifyNameChanged(QObject *object) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+// A component: what lies beneath a shown panel is reported as not showing,
+// not focusable, and with nothing to do.
+class ComponentAccessible : public QAccessibleWidget {
+public:
+    ComponentAccessible(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isCovered(widget())) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        return isCovered(widget()) ? QStringList() : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override {
+        if (!isCovered(widget()))
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+class LabelAccessible : public ComponentAccessible {
+public:
+    explicit LabelAccessible(Label *label)
+        : ComponentAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const Label *>(widget())->spokenText();
+        return ComponentAccessible::text(t);
+    }
+};
+
+// Pressed as Qt presses its own buttons: the focus first, then the click.
+class ButtonAccessible : public ComponentAccessible {
+public:
+    explicit ButtonAccessible(Button *button)
+        : ComponentAccessible(button, QAccessible::PushButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spokenCaption(button()->text());
+        return ComponentAccessible::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names = ComponentAccessible::actionNames();
+        if (!isCovered(button()) && button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override {
+        if (action != pressAction())
+            return ComponentAccessible::doAction(action);
+        if (!isCovered(button()) && button()->isEnabled())
+            button()->animateClick();
+    }
+
+private:
+    Button *button() const { return static_cast<Button *>(widget()); }
+};
+
+// Spoken when it appears: its name is the message, and so is its label's.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer *>(widget())->message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
+    if (auto *label = qobject_cast<Label *>(object))
+        return new LabelAccessible(label);
+    if (auto *button = qobject_cast<Button *>(object))
+        return new ButtonAccessible(button);
+    if (auto *panel = qobject_cast<Panel *>(object))
+        return new ComponentAccessible(panel, QAccessible::Pane);
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new AnnouncerAccessible(announcer);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+
+// Tells a listener what just happened. Assistive technology sees a
+// notification holding the message, shown afresh with every message; screen
+// readers speak a notification as it appears. It takes no room and draws
+// nothing, so the window looks as it did.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget *parent);
+
+    QString message() const { return m_message; }
+    // Shows `message` anew, even when it repeats the last one.
+    void announce(const QString &message);
+
+private:
+    QString m_message;
+    QLabel *m_text; // the message as a label, for readers that speak a notification's labels
+};
+
+} // namespace ui
