@@ -292,6 +292,7 @@ void tst_Soak::stepTheLoss() {
         QCOMPARE(form().Next->isVisible(), step > kLossSteps); // shown at the last step
         form().Timer1Timer(form().Timer1);
         QCOMPARE(Tick, step);
+        QCOMPARE(form().Timer1->isActive(), step < kLossSteps);
         if (step == 10) {
             ++m_losses;
             ++m_count.losses;
