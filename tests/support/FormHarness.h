@@ -69,6 +69,28 @@ public:
         return cells;
     }
 
+    // What keeps the board from being the one every failed load leaves: no
+    // word and no cell, every letter key disabled, no message line, "Next
+    // Word" and "Menu" shown. Empty when the board is that one.
+    QString failedLoadFault() const {
+        QStringList faults;
+        if (Unit1::WordLen != 0)
+            faults << QStringLiteral("WordLen is %1").arg(Unit1::WordLen);
+        if (!shownCells().isEmpty())
+            faults << "cells " + QString::fromLatin1(shownCells()) + " are shown";
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (key(letter)->isEnabled())
+                faults << QStringLiteral("key %1 is enabled").arg(letter);
+        }
+        if (form->Label17->isVisible())
+            faults << "the message line is shown";
+        if (!form->Next->isVisible() || !form->Menu->isVisible())
+            faults << "\"Next Word\" or \"Menu\" is hidden";
+        if (form->Timer1->isActive())
+            faults << "the timer runs";
+        return faults.join("; ");
+    }
+
     QTemporaryDir dir;
     game::FixedRandom random;
     QStringList reports;
