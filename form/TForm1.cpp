@@ -4,6 +4,7 @@
 #include "form/ErrorReport.h"
 #include "form/FormDescription.h"
 #include "form/Keyboard.h"
+#include "ui/DoubleClickGuard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QString::fromLatin1(kFormCaption));
     m_scale = styleForm(*this);
     createComponents();
+    // A double-click presses one button, never one its first click uncovered.
+    new ui::DoubleClickGuard(this);
 }
 
 TForm1::~TForm1() {

@@ -32,6 +32,8 @@ private slots:
     void failedThemeLoad();
     void failedNextLoadLeavesTheWayOn();
     void nextWordWithoutAThemeReadsNothing();
+    void doubleClickPressesOneButton_data();
+    void doubleClickPressesOneButton();
 
 private:
     TForm1 &form() { return *m_game->form; }
@@ -292,6 +294,43 @@ void tst_Rounds::nextWordWithoutAThemeReadsNothing() {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("No theme has been chosen yet"));
     }
     QCOMPARE(m_game->failedLoadFault(), QString());
+}
+
+void tst_Rounds::doubleClickPressesOneButton_data() {
+    QTest::addColumn<QString>("button");
+    // The second press lands on a letter key the panel uncovered.
+    QTest::newRow("Nature") << "Button31";
+    // The second press lands on "Animals", on the panel "Menu" brought back.
+    QTest::newRow("Menu") << "Menu";
+}
+
+// A double-click leaves the board as one click does: the second press
+// presses nothing the first click uncovered.
+void tst_Rounds::doubleClickPressesOneButton() {
+    QFETCH(QString, button);
+    auto play = [&](bool twice) {
+        m_game.reset(); // before the next game is set up: it zeroes the state on leaving
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CROCODILE", "HORSE"})));
+        QVERIFY(m_game->writeList("Nature.txt", wordList({"TREE", "RIVER"})));
+        m_game->random.push(0);
+        if (button == "Menu") {
+            click(form().Button27);
+            form().Menu->show(); // as at the end of a round
+        }
+        auto *pressed = qobject_cast<QWidget *>(form().FindComponent(button));
+        const QPoint at = pressed->mapTo(&form(), pressed->rect().center());
+        if (twice)
+            QTest::mouseDClick(form().windowHandle(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, at);
+    };
+    play(false);
+    const QStringList once = m_game->board();
+    QVERIFY(!QTest::currentTestFailed());
+    play(true);
+    QCOMPARE(m_game->board(), once);
 }
 
 TERNOLAX_TEST_MAIN(tst_Rounds)
