@@ -44,6 +44,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kFormCaption));
+    // The board reads left to right whatever the locale or Qt's -reverse:
+    // the layout is fixed, and right to left would, for one, turn "LOSER!"
+    // into "!LOSER".
+    setLayoutDirection(Qt::LeftToRight);
     m_scale = styleForm(*this);
     createComponents();
     // A double-click presses one button, never one its first click uncovered.

@@ -45,6 +45,8 @@ QSize Label::sizeHint() const {
 void Label::paintEvent(QPaintEvent *) {
     // Opaque: the background first, so nothing beneath shows through.
     QPainter painter(this);
+    // A painter starts in the application's direction; the label's own rules.
+    painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.
