@@ -44,9 +44,9 @@ public:
     // searched at a time, so passing over a long line costs little.
     int skipThrough(unsigned char a, unsigned char b);
 
-    // What the last open has cost so far, kept after close(): bytes handed
-    // out by get(), and bytes fetched from the file into the buffer. They
-    // show that a load stops at its line however long the file is.
+    // What the last open has cost so far, kept after close(): bytes consumed
+    // by get() and skipThrough(), and bytes fetched from the file into the
+    // buffer. They show that a load stops at its word however long the file.
     std::uint64_t consumed() const { return m_consumed; }
     std::uint64_t fetched() const { return m_fetched; }
 
