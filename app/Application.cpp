@@ -52,10 +52,8 @@ void Application::reportError(const QString &message) {
 
 QString applicationTitle(const QString &programPath) {
     const QString fileName = QFileInfo(programPath).fileName();
-    QString title = fileName.left(fileName.indexOf(QLatin1Char('.'))).toLower();
-    if (!title.isEmpty())
-        title[0] = title[0].toUpper();
-    return title;
+    const QString name = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
 }
 
 QString withFullStop(const QString &message) {

@@ -35,8 +35,8 @@ private:
 };
 
 // "ternolax" from "/usr/games/ternolax": the file name without its folder,
-// cut at its first full stop, the first letter in upper case and the others
-// in lower case.
+// cut at its first full stop, every letter after the first in lower case and
+// the first as it is ("TERNOLAX" gives "Ternolax").
 QString applicationTitle(const QString &programPath);
 
 // The message as the player reads it: a full stop is added when the last

@@ -38,8 +38,10 @@ void fillThemeFiles() {
 
 void LoadWord(int k) {
     // Only a theme click sets Theme; a load before any theme has no list to read.
-    if (Theme < 1 || Theme > kThemes)
+    if (Theme < 1 || Theme > kThemes) {
+        WordLen = 0;
         throw std::runtime_error("No theme has been chosen yet");
+    }
     game::readWord(WordFile, ThemeFiles[Theme], k, Letters, WordLen);
 }
 
@@ -55,6 +57,7 @@ void resetGameState() {
     Theme = 0;
     ThemeFiles.fill({});
     WordFile.close();
+    WordFile.setReadFunction({});
     Letters.fill(0);
     WordLen = WordNo = Mistakes = Misses = Revealed = Tick = Skipped = Wins = Losses = 0;
     Used.fill(0);

@@ -38,8 +38,9 @@ extern int Losses;           // rounds lost since the theme was chosen
 void fillThemeFiles();
 
 // Reads word number k of the chosen theme's list into Letters and WordLen.
-// Throws game::IoError or game::WordTooLong (see game::readWord), and
-// std::runtime_error when no theme has been chosen yet.
+// Throws game::IoError, game::WordTooLong or game::EmptyWord (see
+// game::readWord), and std::runtime_error when no theme has been chosen yet;
+// WordLen is then 0.
 void LoadWord(int k);
 
 // The source of the word draws: clock-seeded unless a test injects one.

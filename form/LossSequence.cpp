@@ -59,8 +59,10 @@ void TForm1::Timer1Timer(Timer *) {
         Menu->show();
         for (int i = 1; i <= WordLen; ++i)
             labelNo(i)->setCaption(Caption(1, Letters[i]));
+        // The sequence is over: nothing wakes the game until the next click.
+        Timer1->setEnabled(false);
         break;
-    default: // step 9 is a pause; from 13 on the timer ticks with no effect
+    default: // step 9 is a pause; a step after 12 (a call made by hand) does nothing
         break;
     }
 }

@@ -17,9 +17,7 @@ void TForm1::Button27Click(Button *Sender) {
     Revealed = 0;
     Mistakes = 0;
     WordNo = game::firstDraw(Used, randomSource());
-    LoadWord(WordNo);
-    for (int i = 1; i <= WordLen; ++i)
-        labelNo(i)->show();
+    loadRoundWord();
 }
 
 void TForm1::ResetBoard() {
@@ -61,14 +59,42 @@ void TForm1::NextClick(Button *) {
         Label17->setCaption("GameOver!");
         Label17->show();
     }
-    LoadWord(WordNo);
-    for (int i = 1; i <= WordLen; ++i)
-        labelNo(i)->show();
+    loadRoundWord();
 }
 
 void TForm1::MenuClick(Button *) {
     Panel1->show();
     ResetBoard();
+}
+
+// LoadWord(WordNo), then one blank cell per letter. A load that fails starts
+// no round: the board offers the way on before the error goes on to the
+// report. The error is caught and thrown on, rather than met by a guard's
+// destructor, so that the board is set in plain code, where a fault of its
+// own could not end the program, and the report still gets the error as
+// it was raised.
+void TForm1::loadRoundWord() {
+    try {
+        LoadWord(WordNo);
+    } catch (...) {
+        showFailedLoad();
+        throw;
+    }
+    for (int i = 1; i <= WordLen; ++i)
+        labelNo(i)->show();
+}
+
+// The board after a failed load, whatever failed: no word and no cell, no
+// letter key to press, no message, and "Next Word" and "Menu" to go on with.
+// Nothing is counted.
+void TForm1::showFailedLoad() {
+    WordLen = 0;
+    for (int i = 1; i <= kLetterCells; ++i)
+        labelNo(i)->hide();
+    Label17->hide();
+    lockLetterKeys();
+    Next->show();
+    Menu->show();
 }
 
 } // namespace Unit1

@@ -8,6 +8,7 @@
 #include "form/Keyboard.h"
 #include "form/Narration.h"
 #include "ui/Accessibility.h"
+#include "ui/DoubleClickGuard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,8 +49,14 @@ TForm1::TForm1(QWidget *parent)
     installFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kFormCaption));
+    // The board reads left to right whatever the locale or Qt's -reverse:
+    // the layout is fixed, and right to left would, for one, turn "LOSER!"
+    // into "!LOSER".
+    setLayoutDirection(Qt::LeftToRight);
     m_scale = styleForm(*this);
     createComponents();
+    // A double-click presses one button, never one its first click uncovered.
+    new ui::DoubleClickGuard(this);
 }
 
 TForm1::~TForm1() {

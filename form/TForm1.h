@@ -75,6 +75,8 @@ private:
     void connectHandler(QObject *component, const ComponentRow &row);
     std::vector<QWidget *> chainTabOrder(std::span<const ComponentRow> rows);
 
+    void loadRoundWord();
+    void showFailedLoad();
     void winRound();
     void lockLetterKeys();
 

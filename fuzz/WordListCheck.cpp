@@ -21,13 +21,14 @@ using game::Letters;
 constexpr std::size_t kMaxStored = kMaxWordLen;
 
 // The load the rules ask for, worked out from the whole file in memory and
-// independently of the reader: the file is cut into lines at CR LF, LF or CR,
-// and a line's word is its bytes before the first Ctrl-Z.
+// independently of the reader: the file is cut into lines at each line end
+// (an LF, or a run of CRs with the LF that may follow it), and a line's word
+// is its bytes before the first Ctrl-Z. Only word k is judged.
 struct ExpectedLoad {
-    Letters letters;                // what Letters holds afterwards
-    int wordLen = 0;                // 0 when the load is refused
-    std::optional<int> tooLongLine; // the first line up to k with over 13 letters
-    std::uint64_t consumed = 0;     // bytes up to the end of word k (or its 14th letter)
+    Letters letters;                    // what Letters holds afterwards
+    int wordLen = 0;                    // 0 when the load is refused
+    std::optional<std::string> refusal; // the message when word k is refused
+    std::uint64_t consumed = 0;         // bytes up to the end of word k (or its 14th letter)
 };
 
 struct Line {
@@ -45,33 +46,40 @@ Line lineAt(std::span<const unsigned char> bytes, std::size_t begin) {
         ++pos;
     }
     const std::size_t lineLen = pos - begin;
-    if (pos < bytes.size()) {
-        const bool crLf = bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n';
-        pos += crLf ? 2 : 1;
+    if (pos < bytes.size() && bytes[pos] == '\n') {
+        ++pos;
+    } else if (pos < bytes.size()) {
+        while (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
     }
     return {begin, pos, wordLen.value_or(lineLen)};
 }
 
-ExpectedLoad expectedLoad(std::span<const unsigned char> bytes, int k, const Letters &before) {
+ExpectedLoad expectedLoad(std::span<const unsigned char> bytes, int k, const Letters &before,
+                          const std::string &path) {
     ExpectedLoad expected;
     expected.letters = before;
-    std::size_t pos = 0;
+    Line line{0, 0, 0};
     for (int lineNo = 1; lineNo <= k; ++lineNo) {
-        const Line line = lineAt(bytes, pos);
+        line = lineAt(bytes, line.end);
         const std::size_t stored = std::min(line.wordLen, kMaxStored);
         for (std::size_t i = 0; i < stored; ++i)
             expected.letters[static_cast<int>(i) + 1] = static_cast<char>(bytes[line.begin + i]);
-        if (line.wordLen > kMaxStored) {
-            expected.tooLongLine = lineNo;
-            expected.wordLen = 0;
-            expected.consumed = line.begin + kMaxWordLen;
-            return expected;
-        }
-        expected.wordLen = static_cast<int>(line.wordLen);
-        // Lines before k are read through their line end; line k only up to its word's end.
-        pos = lineNo < k ? line.end : line.begin + line.wordLen;
     }
-    expected.consumed = pos;
+    // Lines before k were passed over, however long; word k is judged.
+    const std::string word = "Word " + std::to_string(k) + " in " + path;
+    if (line.wordLen > kMaxStored) {
+        expected.refusal = word + " is longer than 13 letters";
+        expected.consumed = line.begin + kMaxWordLen;
+    } else if (line.wordLen == 0) {
+        expected.refusal = word + " is empty";
+        expected.consumed = line.begin;
+    } else {
+        expected.wordLen = static_cast<int>(line.wordLen);
+        expected.consumed = line.begin + line.wordLen;
+    }
     return expected;
 }
 
@@ -100,7 +108,7 @@ std::string describe(int k, const std::string &what) {
 std::string checkLoad(std::span<const unsigned char> bytes, const std::string &path, int k) {
     GuardedLetters target{startingLetters(), {}};
     target.guard.fill(kGuardByte);
-    const ExpectedLoad expected = expectedLoad(bytes, k, target.letters);
+    const ExpectedLoad expected = expectedLoad(bytes, k, target.letters, path);
 
     game::TextFile file;
     int wordLen = -1;
@@ -108,6 +116,8 @@ std::string checkLoad(std::span<const unsigned char> bytes, const std::string &p
     try {
         game::readWord(file, path, k, target.letters, wordLen);
     } catch (const game::WordTooLong &error) {
+        refusal = error.what();
+    } catch (const game::EmptyWord &error) {
         refusal = error.what();
     } catch (const game::IoError &error) {
         return describe(k, std::string("unexpected I/O error: ") + error.what());
@@ -121,14 +131,9 @@ std::string checkLoad(std::span<const unsigned char> bytes, const std::string &p
         return describe(k, "WordLen " + std::to_string(wordLen) + " is outside 0..13");
     if (file.isOpen())
         return describe(k, "the file was left open");
-    if (expected.tooLongLine) {
-        const std::string message = "Word " + std::to_string(*expected.tooLongLine) + " in " +
-                                    path + " is longer than 13 letters";
-        if (refusal != message)
-            return describe(k, "expected the refusal \"" + message + "\"");
-    } else if (refusal) {
-        return describe(k, "refused: " + *refusal);
-    }
+    if (refusal != expected.refusal)
+        return describe(k, "refused with \"" + refusal.value_or("nothing") + "\", expected \"" +
+                               expected.refusal.value_or("nothing") + "\"");
     if (wordLen != expected.wordLen)
         return describe(k, "WordLen " + std::to_string(wordLen) + ", expected " +
                                std::to_string(expected.wordLen));

@@ -8,9 +8,10 @@ namespace fuzz {
 // Writes `bytes` to the file `path` and loads every word number 1..12 from it
 // through the game's reader, checking each load against the word-list rules:
 // at most 13 bytes stored and nothing written past them, WordLen within 0..13
-// and equal to the line's length, the refusal of an over-long line, the file
-// closed afterwards, and no byte consumed past the end of the requested line
-// (nor fetched from the file past the buffer that holds it).
+// and equal to the word's length, the refusal of an empty or over-long word k
+// (and of nothing else), the file closed afterwards, and no byte consumed
+// past the end of the requested word (nor fetched from the file past the
+// buffer that holds it).
 //
 // Returns an empty string when every load kept the rules, else a description
 // of the first one that did not.

@@ -16,7 +16,10 @@ IoError::IoError(int code)
 //   ENOENT                       -> "File not found"
 //   ENOTDIR, ENAMETOOLONG, ELOOP -> "Invalid filename"   (the path itself is unusable)
 //   EMFILE, ENFILE               -> "Too many open files"
-//   EACCES, EPERM, EISDIR        -> "File access denied" (a folder cannot be read as a list)
+//   EACCES, EPERM, EISDIR, ENXIO -> "File access denied"
+// Only a regular file is a list: a folder is refused with EISDIR, a socket
+// fails to open with ENXIO (as does /dev/tty with no controlling terminal),
+// and the reader refuses any other kind of file with EACCES.
 std::string ioErrorMessage(int code) {
     switch (code) {
     case ENOENT:
@@ -31,6 +34,7 @@ std::string ioErrorMessage(int code) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    case ENXIO:
         return "File access denied";
     default:
         return "I/O error " + std::to_string(code);
@@ -40,6 +44,10 @@ std::string ioErrorMessage(int code) {
 WordTooLong::WordTooLong(const std::string &fileName, int wordNo)
     : std::runtime_error("Word " + std::to_string(wordNo) + " in " + fileName + " is longer than " +
                          std::to_string(kMaxWordLen) + " letters") {
+}
+
+EmptyWord::EmptyWord(const std::string &fileName, int wordNo)
+    : std::runtime_error("Word " + std::to_string(wordNo) + " in " + fileName + " is empty") {
 }
 
 } // namespace game

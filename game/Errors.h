@@ -21,10 +21,17 @@ private:
 // The player-facing text for an errno value from opening or reading a file.
 std::string ioErrorMessage(int code);
 
-// Raised when a word-list line holds more letters than the board has cells.
+// Raised when the requested word holds more letters than the board has cells.
 class WordTooLong : public std::runtime_error {
 public:
     WordTooLong(const std::string &fileName, int wordNo);
+};
+
+// Raised when the requested word has no letter: its line is empty, starts
+// with a Ctrl-Z, or lies past the end of the file.
+class EmptyWord : public std::runtime_error {
+public:
+    EmptyWord(const std::string &fileName, int wordNo);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/Errors.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,19 +17,26 @@ TextFile::~TextFile() {
 void TextFile::open(const std::string &fileName) {
     close();
     m_consumed = m_fetched = 0;
+    // Non-blocking, so a pipe with no writer cannot hold the open; no
+    // controlling terminal, so opening a terminal never makes it the game's
+    // (whose hang-up would end the game). Neither matters for a regular file.
     int fd;
     do {
-        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         throw IoError(errno);
 
-    // A folder opens fine on Linux but is no word list; refuse it at the open.
+    // What was opened decides, not the name: a folder, a pipe, a terminal or
+    // a device is refused before a byte is read.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int code = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    const int refusal = ::fstat(fd, &info) != 0 ? errno
+                        : S_ISREG(info.st_mode) ? 0
+                        : S_ISDIR(info.st_mode) ? EISDIR
+                                                : EACCES;
+    if (refusal != 0) {
         ::close(fd);
-        throw IoError(code);
+        throw IoError(refusal);
     }
     m_fd = fd;
 }
@@ -45,7 +53,8 @@ bool TextFile::fill() {
         throw IoError(EBADF);
     ssize_t n;
     do {
-        n = ::read(m_fd, m_buffer.data(), m_buffer.size());
+        n = m_read ? m_read(m_fd, m_buffer.data(), m_buffer.size())
+                   : ::read(m_fd, m_buffer.data(), m_buffer.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         throw IoError(errno);
@@ -68,6 +77,22 @@ int TextFile::get() {
         ++m_consumed;
     }
     return c;
+}
+
+int TextFile::skipThrough(unsigned char a, unsigned char b) {
+    while (m_pos < m_end || fill()) {
+        const unsigned char *rest = m_buffer.data() + m_pos;
+        std::size_t passed = m_end - m_pos;
+        for (unsigned char wanted : {a, b}) {
+            if (const void *found = std::memchr(rest, wanted, passed))
+                passed = static_cast<std::size_t>(static_cast<const unsigned char *>(found) - rest);
+        }
+        m_pos += passed;
+        m_consumed += passed;
+        if (m_pos < m_end)
+            return get();
+    }
+    return kEndOfFile;
 }
 
 } // namespace game

@@ -7,23 +7,35 @@ namespace game {
 
 namespace {
 
-bool atEndOfLine(TextFile &file) {
+bool atEndOfWord(TextFile &file) {
     const int c = file.peek();
     return c == TextFile::kEndOfFile || c == kCR || c == kLF || c == kCtrlZ;
 }
 
-// Moves to the start of the next line: past CR LF, a bare LF or a bare CR.
-void skipLine(TextFile &file) {
-    for (;;) {
-        const int c = file.get();
-        if (c == TextFile::kEndOfFile || c == kLF)
-            return;
-        if (c == kCR) {
-            if (file.peek() == kLF)
-                file.get();
-            return;
-        }
+// Reads the word at the start of the current line into letters[1..], storing
+// at most kMaxWordLen bytes. Returns its length, or kMaxWordLen + 1 for a
+// longer word, whose next byte is then left unread.
+int readLineWord(TextFile &file, Letters &letters) {
+    int length = 0;
+    while (!atEndOfWord(file)) {
+        if (length == kMaxWordLen)
+            return kMaxWordLen + 1;
+        letters[++length] = static_cast<char>(file.get());
     }
+    return length;
+}
+
+// Moves to the start of the next line: past whatever is left of this one (a
+// Ctrl-Z and what follows it, or the rest of an over-long line), then past
+// one line end. A line end is an LF, or a run of CRs together with the LF
+// that may follow it, so CR LF, CR CR LF and CR alone each end one line.
+void skipLine(TextFile &file) {
+    if (file.skipThrough(kCR, kLF) != kCR)
+        return;
+    while (file.peek() == kCR)
+        file.get();
+    if (file.peek() == kLF)
+        file.get();
 }
 
 // Closes the file however reading ends, so no descriptor outlives a load.
@@ -35,22 +47,22 @@ struct CloseOnExit {
 } // namespace
 
 void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen) {
+    wordLen = 0;
     file.open(fileName);
     CloseOnExit closer{file};
-    for (int line = 1; line <= k; ++line) {
-        wordLen = 0;
-        while (!atEndOfLine(file)) {
-            if (wordLen == kMaxWordLen) {
-                wordLen = 0;
-                throw WordTooLong(fileName, line);
-            }
-            letters[wordLen + 1] = static_cast<char>(file.get());
-            ++wordLen;
-        }
-        // Nothing after word k is needed: its line end and the rest stay unread.
-        if (line < k)
-            skipLine(file);
+    // Only word k is judged: the lines before it are passed over whatever
+    // they hold.
+    for (int line = 1; line < k; ++line) {
+        readLineWord(file, letters);
+        skipLine(file);
     }
+    // Nothing after word k is needed: its line end and the rest stay unread.
+    const int length = readLineWord(file, letters);
+    if (length > kMaxWordLen)
+        throw WordTooLong(fileName, k);
+    if (length == 0)
+        throw EmptyWord(fileName, k);
+    wordLen = length;
 }
 
 } // namespace game

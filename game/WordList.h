@@ -20,19 +20,21 @@ using Letters = OneBased<char, kMaxWordLen>;
 // Reads word number k (1..12) of fileName into letters[1..wordLen].
 //
 // The file is opened afresh through `file` on every call and read line by
-// line from its first byte up to line k. A word is every byte of its line
-// up to its end: CR LF, a bare LF or a bare CR ends a line, and a Ctrl-Z or
-// the end of the file ends the word early. After each word before k, reading
-// moves past the next line end (a Ctrl-Z in between is skipped like any other
-// byte); nothing after word k is read.
-// Lines missing at the end of the file read as empty words. Positions after
-// wordLen keep what an earlier, longer word left there.
+// line from its first byte up to line k. A word is every byte of its line up
+// to the line's end; a Ctrl-Z or the end of the file ends it early. A line
+// ends at an LF, or at a run of CRs together with the LF that may follow it:
+// CR LF, a bare LF, CR CR LF and a bare CR each end one line. After a Ctrl-Z
+// the rest of its line is passed over; nothing after word k is read.
 //
-// Throws IoError when the file cannot be opened or read (wordLen keeps its
-// value on a failed open and counts the bytes read on a failed read), and
-// WordTooLong when a line up to k holds more than kMaxWordLen bytes (wordLen
-// is then 0 and nothing is stored beyond letters[kMaxWordLen]). The file is
-// closed before returning.
+// Each line read stores its first bytes in letters, at most kMaxWordLen of
+// them; positions after wordLen keep what an earlier, longer line left
+// there. Only line k is judged: a longer line before it is passed over.
+//
+// Throws IoError when the file cannot be opened or read, WordTooLong when
+// word k holds more than kMaxWordLen bytes, and EmptyWord when it holds none
+// (an empty line, or a file with fewer than k lines). After any of them
+// wordLen is 0: a failed load leaves no word. The file is closed before
+// returning.
 void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen);
 
 } // namespace game

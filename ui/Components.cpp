@@ -56,6 +56,10 @@ QSize Label::sizeHint() const {
 void Label::paintEvent(QPaintEvent *) {
     // Opaque: the background first, so nothing beneath shows through.
     QPainter painter(this);
+    // A painter starts in the application's direction; the label draws in
+    // its own, inherited from its parent, so a parent can keep its labels
+    // left to right in a right-to-left application.
+    painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.

@@ -2,6 +2,7 @@
 #include "form/ErrorReport.h"
 #include "support/TestMain.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -23,6 +24,7 @@ private slots:
     void errorFromATimerIsReported();
     void errorEscapingAnEventIsReported_data();
     void errorEscapingAnEventIsReported();
+    void theReportIsAMessageBox();
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
@@ -45,14 +47,17 @@ void tst_Application::titleFromProgramName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
+    // Every letter after the first in lower case, the first as it is.
     QTest::newRow("plain") << "/usr/games/ternolax"
-                           << "Ternolax";
+                           << "ternolax";
     QTest::newRow("capitals") << "/opt/TERNOLAX"
                               << "Ternolax";
     QTest::newRow("cut at first stop") << "ternolax.bin.old"
-                                       << "Ternolax";
+                                       << "ternolax";
     QTest::newRow("mixed case") << "./hangMan.exe"
-                                << "Hangman";
+                                << "hangman";
+    QTest::newRow("capital first") << "/usr/bin/Ternolax"
+                                   << "Ternolax";
 }
 
 void tst_Application::titleFromProgramName() {
@@ -105,7 +110,7 @@ void tst_Application::errorFromAClickIsReportedAndTheLoopGoesOn() {
     QCOMPARE(clicks, 2);
     const QString expected = app()->title() + " | File not found.";
     QCOMPARE(m_reports, QStringList({expected, expected}));
-    QCOMPARE(app()->title(), QStringLiteral("Tst_application"));
+    QCOMPARE(app()->title(), QStringLiteral("tst_application"));
 }
 
 void tst_Application::errorFromATimerIsReported() {
@@ -161,6 +166,44 @@ void tst_Application::errorEscapingAnEventIsReported() {
     QVERIFY(!QCoreApplication::sendEvent(&receiver, &event));
 
     QCOMPARE(m_reports, QStringList({app()->title() + " | " + message}));
+}
+
+// The report itself, with no reporter in its place: a modal box with the
+// error icon, one OK button, the application's title and the message.
+void tst_Application::theReportIsAMessageBox() {
+    app()->setErrorReporter({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool okIsTheButton = false;
+    // The box runs its own event loop: look at it from there, then close it.
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        look.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        okIsTheButton = box->standardButtons() == QMessageBox::Ok;
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    look.start();
+
+    app()->reportError("File not found");
+
+    QVERIFY2(!look.isActive(), "no message box was shown");
+    QCOMPARE(title, QStringLiteral("tst_application"));
+    QCOMPARE(text, QStringLiteral("File not found."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QVERIFY(okIsTheButton);
 }
 
 TERNOLAX_TEST_MAIN(tst_Application)

@@ -21,9 +21,11 @@ private slots:
     void fonts();
     void eachComponentShowsItsCharset();
     void layoutAtAnotherScale();
+    void leftToRightWhateverTheApplication();
 
 private:
     TForm1 &form() { return *m_game->form; }
+    QImage wonBoard();
 
     std::unique_ptr<FormHarness> m_game;
 };
@@ -122,6 +124,32 @@ void tst_Appearance::layoutAtAnotherScale() {
     QCOMPARE(form().Button2->geometry(), QRect(176, 656, 82, 82));
     QCOMPARE(form().Panel1->geometry(), QRect(0, 0, 1268, 898));
     QCOMPARE(form().Button30->geometry(), QRect(400, 556, 354, 82));
+}
+
+// A fresh game's board after a won round: message line, counters, medal.
+QImage tst_Appearance::wonBoard() {
+    m_game.reset();
+    m_game = std::make_unique<FormHarness>();
+    if (!m_game->exposed() || !m_game->writeList("Animals.txt", wordList({"OX"})))
+        return {};
+    m_game->random.push(0);
+    click(form().Button27);
+    click(m_game->key('O'));
+    click(m_game->key('X'));
+    return picture(&form());
+}
+
+// Right to left, as the locale or Qt's -reverse would set it for the whole
+// application, "YOU ARE THE BEST!!!" would read "!!!YOU ARE THE BEST" and
+// the captions would hang from their right edges. The board stays as it is.
+void tst_Appearance::leftToRightWhateverTheApplication() {
+    const QImage leftToRight = wonBoard();
+    QVERIFY(!leftToRight.isNull());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = wonBoard();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(form().Label17->caption(), QByteArray("YOU ARE THE BEST!!!"));
+    QVERIFY(rightToLeft == leftToRight);
 }
 
 TERNOLAX_TEST_MAIN(tst_Appearance)

@@ -1,6 +1,10 @@
 #include "support/FormHarness.h"
 #include "support/TestMain.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 using namespace Unit1;
 
 namespace {
@@ -14,10 +18,12 @@ enum class ListFile {
 
 // How the round that the word starts can end.
 enum class Ending {
-    FirstKeyWins, // an empty board: the first key wins, the way on
     WinByLetters, // clicking the word's letters wins
     LossOnly,     // the word holds bytes no key matches
 };
+
+// Why the load of word 2 fails.
+enum class Fault { Missing, Folder, Fifo, ReadError, OverLong, Empty, ShortFile };
 
 constexpr qint64 kGiB = qint64(1) << 30;
 
@@ -25,6 +31,7 @@ constexpr qint64 kGiB = qint64(1) << 30;
 
 Q_DECLARE_METATYPE(ListFile)
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(Fault)
 
 // Word lists as players may leave them: each gives a clear report or a round
 // played by the rules.
@@ -40,14 +47,17 @@ private slots:
 
     void themeClickOnAnyList_data();
     void themeClickOnAnyList();
+    void failedLoadIsNotARound_data();
+    void failedLoadIsNotARound();
     void missingListAfterOneThatWorked();
 
 private:
     TForm1 &form() { return *m_game->form; }
     QWidget *key(char letter) { return m_game->key(letter); }
-    void winByLetters(const QByteArray &word);
+    void winByLetters(const QByteArray &word, int wins = 1);
     void loseWithEveryKey(const QByteArray &word);
-    void expectWon();
+    void expectWon(int wins = 1);
+    void breakList(Fault fault);
 
     std::unique_ptr<FormHarness> m_game;
 };
@@ -62,27 +72,19 @@ void tst_BadWordLists::themeClickOnAnyList_data() {
 
     const auto bytes = ListFile::Bytes;
     const QString none;
-    const QString tooLong = "Word 1 in Animals.txt is longer than 13 letters.";
     const QByteArray twelve = wordList({"CAT", "HORSE", "ZEBRA", "EAGLE", "RABBIT", "TIGER",
                                         "MONKEY", "SNAKE", "BEAR", "GIRAFFE", "LION", "PENGUIN"});
 
-    QTest::newRow("empty file") << QByteArray() << bytes << 0 << none << QByteArray()
-                                << Ending::FirstKeyWins;
-    QTest::newRow("no line ends, word 1")
-        << QByteArray("CAT") << bytes << 0 << none << QByteArray("CAT") << Ending::WinByLetters;
-    QTest::newRow("no line ends, word 2")
-        << QByteArray("CAT") << bytes << 1 << none << QByteArray() << Ending::FirstKeyWins;
-    QTest::newRow("a folder") << QByteArray() << ListFile::Folder << 0 << "File access denied."
-                              << QByteArray() << Ending::FirstKeyWins;
+    QTest::newRow("no line ends") << QByteArray("CAT") << bytes << 0 << none << QByteArray("CAT")
+                                  << Ending::WinByLetters;
     QTest::newRow("NUL bytes") << QByteArray("A\0B\r\n", 5) << bytes << 0 << none
                                << QByteArray("A\0B", 3) << Ending::LossOnly;
     QTest::newRow("bytes above 127") << QByteArray("\xc0\xe9Z\r\n") << bytes << 0 << none
                                      << QByteArray("\xc0\xe9Z") << Ending::LossOnly;
-    QTest::newRow("14 letters") << QByteArray("ABCDEFGHIJKLMN\r\nCAT\r\n") << bytes << 1
-                                << "Word 1 in Animals.txt is longer than 13 letters."
-                                << QByteArray() << Ending::FirstKeyWins;
-    QTest::newRow("100 000 characters")
-        << QByteArray(100000, 'X') << bytes << 0 << tooLong << QByteArray() << Ending::FirstKeyWins;
+    // Only the word drawn is judged: the line before it is passed over.
+    QTest::newRow("14 letters before the word")
+        << QByteArray("ABCDEFGHIJKLMN\r\nCAT\r\n") << bytes << 1 << none << QByteArray("CAT")
+        << Ending::WinByLetters;
     QTest::newRow("1 GiB, word 12") << twelve << ListFile::GiBOfNuls << 11 << none
                                     << QByteArray("PENGUIN") << Ending::WinByLetters;
     QTest::newRow("lower-case letters")
@@ -127,11 +129,6 @@ void tst_BadWordLists::themeClickOnAnyList() {
     QVERIFY(WordFile.fetched() <= game::TextFile::kBufferSize);
 
     switch (ending) {
-    case Ending::FirstKeyWins:
-        click(key('Q'));
-        expectWon();
-        QVERIFY(key('Q')->isEnabled() == false); // the win locks every key
-        break;
     case Ending::WinByLetters:
         winByLetters(word);
         break;
@@ -141,12 +138,100 @@ void tst_BadWordLists::themeClickOnAnyList() {
     }
 }
 
-void tst_BadWordLists::winByLetters(const QByteArray &word) {
+void tst_BadWordLists::failedLoadIsNotARound_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("missing") << Fault::Missing << "File not found.";
+    QTest::newRow("folder") << Fault::Folder << "File access denied.";
+    QTest::newRow("FIFO") << Fault::Fifo << "File access denied.";
+    QTest::newRow("read error") << Fault::ReadError << QString("I/O error %1.").arg(EIO);
+    QTest::newRow("over-long") << Fault::OverLong
+                               << "Word 2 in Animals.txt is longer than 13 letters.";
+    QTest::newRow("empty") << Fault::Empty << "Word 2 in Animals.txt is empty.";
+    QTest::newRow("short file") << Fault::ShortFile << "Word 2 in Animals.txt is empty.";
+}
+
+// A round is won, then "Next Word" draws word 2 of a list that cannot give
+// it: the board offers only the way on and counts nothing. Once the list is
+// mended, "Next Word" plays a round as usual.
+void tst_BadWordLists::failedLoadIsNotARound() {
+    QFETCH(Fault, fault);
+    QFETCH(QString, report);
+    QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "OX", "EMU"})));
+    m_game->random.push(0);
+    click(form().Button27);
+    winByLetters("CAT");
+
+    breakList(fault);
+    m_game->random.push(1);
+    click(form().Next);
+
+    QCOMPARE(m_game->reports, QStringList{report});
+    QCOMPARE(m_game->failedLoadFault(), QString());
+    QVERIFY(!WordFile.isOpen());
+    QCOMPARE(Wins, 1);
+    QCOMPARE(Losses, 0);
+    QCOMPARE(form().Label22->caption(), QByteArray("1"));
+    QCOMPARE(form().Label23->caption(), QByteArray("0"));
+    click(key('O')); // a key under the board takes no guess
+    QCOMPARE(Wins, 1);
+
+    WordFile.setReadFunction({});
+    QFile::remove(m_game->dir.filePath("Animals.txt"));
+    QDir(m_game->dir.path()).rmdir("Animals.txt");
+    QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "OX", "EMU"})));
+    m_game->random.push(2);
+    click(form().Next);
+    QCOMPARE(m_game->reports.size(), 1);
+    QCOMPARE(m_game->shownCells(), QByteArray("___"));
+    QVERIFY(!form().Next->isVisible() && !form().Menu->isVisible());
+    winByLetters("EMU", 2);
+}
+
+// Makes Animals.txt unable to give word 2.
+void tst_BadWordLists::breakList(Fault fault) {
+    const QString path = m_game->dir.filePath("Animals.txt");
+    QVERIFY(QFile::remove(path));
+    switch (fault) {
+    case Fault::Missing:
+        break;
+    case Fault::Folder:
+        QVERIFY(QDir(m_game->dir.path()).mkdir("Animals.txt"));
+        break;
+    case Fault::Fifo:
+        QVERIFY(::mkfifo(qPrintable(path), 0600) == 0);
+        break;
+    case Fault::ReadError:
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "OX"})));
+        // The first read gives line 1 and the first letter of word 2.
+        WordFile.setReadFunction([reads = 0](int, void *buffer, std::size_t) mutable -> ssize_t {
+            if (++reads == 1) {
+                std::memcpy(buffer, "CAT\r\nO", 6);
+                return 6;
+            }
+            errno = EIO;
+            return -1;
+        });
+        break;
+    case Fault::OverLong:
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "HIPPOPOTAMUSES"})));
+        break;
+    case Fault::Empty:
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "", "EMU"})));
+        break;
+    case Fault::ShortFile:
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT"})));
+        break;
+    }
+}
+
+void tst_BadWordLists::winByLetters(const QByteArray &word, int wins) {
     for (char letter : word) {
         if (key(letter)->isEnabled())
             click(key(letter));
     }
-    expectWon();
+    expectWon(wins);
     QCOMPARE(m_game->shownCells(), word);
 }
 
@@ -175,15 +260,15 @@ void tst_BadWordLists::loseWithEveryKey(const QByteArray &word) {
     QVERIFY(form().Menu->isVisible());
 }
 
-void tst_BadWordLists::expectWon() {
-    QCOMPARE(Wins, 1);
+void tst_BadWordLists::expectWon(int wins) {
+    QCOMPARE(Wins, wins);
     QCOMPARE(form().Label17->caption(), QByteArray("YOU ARE THE BEST!!!"));
     QVERIFY(form().Next->isVisible());
     QVERIFY(form().Menu->isVisible());
 }
 
-// A list deleted while the game runs: the next theme click reports it, the
-// empty board's first key ends the round, and the other themes still play.
+// A list deleted while the game runs: the next theme click reports it and
+// leaves the way on, and the other themes still play.
 void tst_BadWordLists::missingListAfterOneThatWorked() {
     QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT"})));
     QVERIFY(m_game->writeList("Body.txt", wordList({"ARM"})));
@@ -198,9 +283,7 @@ void tst_BadWordLists::missingListAfterOneThatWorked() {
     QCOMPARE(m_game->reports, QStringList{"File not found."});
     QVERIFY(!form().Panel1->isVisible());
     QCOMPARE(form().Label22->caption(), QByteArray("0"));
-    QCOMPARE(m_game->shownCells(), QByteArray());
-    click(key('A'));
-    expectWon();
+    QCOMPARE(m_game->failedLoadFault(), QString());
     click(form().Menu);
     QVERIFY(form().Panel1->isVisible());
 

@@ -25,7 +25,7 @@ private slots:
     void guesses_data();
     void guesses();
     void aWinShowsTheFreedFigureAndLocksTheKeys();
-    void aFailedLoadIsWonByTheFirstKey();
+    void aFailedLoadTakesNoGuess();
 
 private:
     TForm1 &form() { return *m_game->form; }
@@ -78,8 +78,6 @@ void tst_Guess::guesses_data() {
     QTest::newRow("sixth wrong letter")
         << QByteArray("CAT") << QByteArray("BDEFGH") << QByteArray("___") << 0 << 6 << "123456"
         << Outcome::Losing;
-    QTest::newRow("empty word wins at once")
-        << QByteArray() << QByteArray("Q") << QByteArray() << 0 << 0 << "123456" << Outcome::Won;
     QTest::newRow("lower case is never revealed")
         << QByteArray("CaT") << QByteArray("CTA") << QByteArray("C_T") << 2 << 1 << "1"
         << Outcome::Playing;
@@ -100,8 +98,7 @@ void tst_Guess::guesses() {
 
     for (char letter : keys) {
         click(key(letter));
-        if (!word.isEmpty())
-            QVERIFY2(!key(letter)->isEnabled(), "a used key stays enabled");
+        QVERIFY2(!key(letter)->isEnabled(), "a used key stays enabled");
     }
 
     QCOMPARE(m_game->shownCells(), cells);
@@ -152,16 +149,21 @@ void tst_Guess::aWinShowsTheFreedFigureAndLocksTheKeys() {
     QCOMPARE(m_game->shownCells(), QByteArray("_A_"));
 }
 
-void tst_Guess::aFailedLoadIsWonByTheFirstKey() {
-    // No Animals.txt: the load fails, and the first key is the way on.
+// An empty line gives no word to guess: the load is refused, and no key
+// takes a click, so nothing can win the round the load never started.
+void tst_Guess::aFailedLoadTakesNoGuess() {
+    QVERIFY(m_game->writeList("Animals.txt", "\r\nCAT\r\n"));
     m_game->random.push(0);
     click(form().Button27);
-    QCOMPARE(m_game->reports, QStringList{"File not found."});
+    QCOMPARE(m_game->reports, QStringList{"Word 1 in Animals.txt is empty."});
 
-    click(key('E'));
-    QCOMPARE(Wins, 1);
-    QVERIFY(form().Next->isVisible());
-    QVERIFY(form().Menu->isVisible());
+    for (char letter : QByteArray("EQ"))
+        click(key(letter));
+    QCOMPARE(m_game->failedLoadFault(), QString());
+    QCOMPARE(Wins, 0);
+    QCOMPARE(Mistakes, 0);
+    QCOMPARE(form().Label22->caption(), QByteArray("0"));
+    QCOMPARE(shownParts(), QString());
 }
 
 TERNOLAX_TEST_MAIN(tst_Guess)

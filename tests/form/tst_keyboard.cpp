@@ -51,7 +51,7 @@ void tst_Keyboard::init() {
     QVERIFY(m_game->exposed());
     const char *lists[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"};
     for (const char *list : lists)
-        QVERIFY(m_game->writeList(list, wordList({"CAT"})));
+        QVERIFY(m_game->writeList(list, wordList({"CAT", "CAT"}))); // "Next Word" reads word 2
     for (int draw = 0; draw < 4; ++draw)
         m_game->random.push(0);
     m_pressed.clear();

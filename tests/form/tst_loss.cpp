@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 using namespace Unit1;
 
@@ -15,6 +16,7 @@ private slots:
 
     void stepsOneByOne();
     void realTimerTakesAtLeastTwelveIntervals();
+    void lateTimerEventsAdvanceOneStepEach();
     void aLaterLossStartsAgainAtStepOne_data();
     void aLaterLossStartsAgainAtStepOne();
 
@@ -56,9 +58,10 @@ QStringList tst_Loss::shownScene() const {
     return shown;
 }
 
+// The test takes the timer's place: no event reaches the loop while it
+// steps, and the timer is seen to stop itself at step 12.
 void tst_Loss::stepsOneByOne() {
     loseRound();
-    form().Timer1->stop(); // the test takes the timer's place
 
     struct Step {
         QStringList show, hide;
@@ -77,7 +80,7 @@ void tst_Loss::stepsOneByOne() {
         {{"Udar", "Shape13", "Shape14", "Shape15", "Shape16", "Label15"}, {"Palka"}, 240, 88, 1},
         {{"Shape17"}, {"Udar", "Shape13", "Shape14", "Shape15", "Shape16"}, 240, 88, 1},
         {{"Label18", "Next", "Menu"}, {}, 240, 146, 1},
-        {{}, {}, 240, 146, 1}, // 13 and later change nothing
+        {{}, {}, 240, 146, 1}, // 13 and later, were they ever called, change nothing
         {{}, {}, 240, 146, 1},
     };
 
@@ -90,6 +93,7 @@ void tst_Loss::stepsOneByOne() {
             QCOMPARE(m_game->shownCells(), QByteArray("_A_"));
         form().Timer1Timer(form().Timer1);
         QCOMPARE(Tick, tick);
+        QCOMPARE(form().Timer1->isActive(), tick < 12);
         for (const QString &name : step.hide)
             expected.removeAll(name);
         expected << step.show;
@@ -113,6 +117,31 @@ void tst_Loss::realTimerTakesAtLeastTwelveIntervals() {
     QVERIFY2(clock.elapsed() >= 12 * 200, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(Losses, 1);
     QCOMPARE(m_game->shownCells(), QByteArray("CAT"));
+    QVERIFY2(!form().Timer1->isActive(), "the timer runs on after step 12");
+}
+
+// The loop is busy for 700 ms right after the sixth mistake, three and a
+// half intervals: the late event still gives one step, not a burst that
+// catches up, and each later event gives one more, a full interval on.
+void tst_Loss::lateTimerEventsAdvanceOneStepEach() {
+    QList<int> stepPerEvent;
+    QElapsedTimer sinceFirstStep;
+    connect(form().Timer1, &QTimer::timeout, this, [&] {
+        if (stepPerEvent.isEmpty())
+            sinceFirstStep.start();
+        stepPerEvent << Tick; // the handler, connected first, has run
+    });
+    loseRound();
+    QThread::msleep(700);
+
+    QTRY_VERIFY_WITH_TIMEOUT(form().Next->isVisible(), 10000);
+    const qint64 lastStepAt = sinceFirstStep.elapsed();
+    QCOMPARE(stepPerEvent, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // Qt starts the beat afresh from a late event: steps 2 to 12 take at
+    // least eleven intervals after step 1 (a few milliseconds of rounding
+    // allowed).
+    QVERIFY2(lastStepAt >= 11 * 200 - 5, qPrintable(QString::number(lastStepAt)));
+    QVERIFY(!form().Timer1->isActive());
 }
 
 void tst_Loss::aLaterLossStartsAgainAtStepOne_data() {

@@ -30,8 +30,10 @@ private slots:
     void allWordsUsedSaysGameOver();
     void failedThemeLoad_data();
     void failedThemeLoad();
-    void failedNextLoadLeavesAResetBoard();
+    void failedNextLoadLeavesTheWayOn();
     void nextWordWithoutAThemeReadsNothing();
+    void doubleClickPressesOneButton_data();
+    void doubleClickPressesOneButton();
 
 private:
     TForm1 &form() { return *m_game->form; }
@@ -69,7 +71,6 @@ void tst_Rounds::themeClickStartsARound_data() {
     QTest::newRow("Clothes") << "Button29" << 3 << 1 << QByteArray("SCARF");
     QTest::newRow("Computers reads Comp.txt") << "Button30" << 4 << 0 << QByteArray("MOUSE");
     QTest::newRow("Nature") << "Button31" << 5 << 0 << QByteArray("TREE");
-    QTest::newRow("line past the end is empty") << "Button31" << 5 << 11 << QByteArray();
 }
 
 void tst_Rounds::themeClickStartsARound() {
@@ -231,42 +232,46 @@ void tst_Rounds::allWordsUsedSaysGameOver() {
 
 void tst_Rounds::failedThemeLoad_data() {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("draw");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("missing list") << "Button31"
-                                  << "File not found.";
-    QTest::newRow("list is a folder") << "Button28"
-                                      << "File access denied.";
-    QTest::newRow("word too long") << "Button27"
-                                   << "Word 1 in Animals.txt is longer than 13 letters.";
+    QTest::newRow("missing list") << "Button31" << 0 << "File not found.";
+    QTest::newRow("list is a folder") << "Button28" << 0 << "File access denied.";
+    QTest::newRow("word too long")
+        << "Button27" << 0 << "Word 1 in Animals.txt is longer than 13 letters.";
+    QTest::newRow("line past the end") << "Button29" << 11 << "Word 12 in Clothes.txt is empty.";
 }
 
 void tst_Rounds::failedThemeLoad() {
     QFETCH(QString, button);
+    QFETCH(int, draw);
     QFETCH(QString, report);
     QVERIFY(QFile::remove(m_game->dir.filePath("Nature.txt")));
     QVERIFY(QFile::remove(m_game->dir.filePath("Body.txt")));
     QVERIFY(QDir(m_game->dir.path()).mkdir("Body.txt"));
     QVERIFY(m_game->writeList("Animals.txt", wordList({"HIPPOPOTAMUSES"})));
     setScore(1, 1);
-    m_game->random.push(0);
+    m_game->random.push(draw);
 
     click(qobject_cast<QWidget *>(form().FindComponent(button)));
 
     QCOMPARE(m_game->reports, QStringList{report});
-    // The steps before the load keep their effect; no cell is shown.
+    // The steps before the load keep their effect; the board offers the way on.
     QVERIFY(!form().Panel1->isVisible());
     QCOMPARE(form().Label22->caption(), QByteArray("0"));
     QCOMPARE(Wins, 0);
-    QCOMPARE(Used[1], 1);
-    QCOMPARE(WordLen, 0);
-    QCOMPARE(m_game->shownCells(), QByteArray());
+    QCOMPARE(Used[draw + 1], 1);
+    QCOMPARE(m_game->failedLoadFault(), QString());
 }
 
-void tst_Rounds::failedNextLoadLeavesAResetBoard() {
+// Every word used, and the list gone: no message line, not even
+// "GameOver!", only the way on from a reset board.
+void tst_Rounds::failedNextLoadLeavesTheWayOn() {
     m_game->random.push(0);
     click(form().Button27);
     QVERIFY(QFile::remove(m_game->dir.filePath("Animals.txt")));
+    for (int k = 1; k <= game::kWordsPerList; ++k)
+        Used[k] = 1;
     form().Shape1->show();
 
     m_game->random.push(1);
@@ -274,10 +279,9 @@ void tst_Rounds::failedNextLoadLeavesAResetBoard() {
     click(form().Next);
 
     QCOMPARE(m_game->reports, QStringList{"File not found."});
+    QCOMPARE(Skipped, 12);
     QVERIFY(!form().Shape1->isVisible());
-    QVERIFY(!form().Next->isVisible());
-    QCOMPARE(WordLen, 0);
-    QCOMPARE(m_game->shownCells(), QByteArray());
+    QCOMPARE(m_game->failedLoadFault(), QString());
 }
 
 void tst_Rounds::nextWordWithoutAThemeReadsNothing() {
@@ -289,8 +293,44 @@ void tst_Rounds::nextWordWithoutAThemeReadsNothing() {
     } catch (const std::runtime_error &error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("No theme has been chosen yet"));
     }
-    QCOMPARE(WordLen, 0);
-    QCOMPARE(m_game->shownCells(), QByteArray());
+    QCOMPARE(m_game->failedLoadFault(), QString());
+}
+
+void tst_Rounds::doubleClickPressesOneButton_data() {
+    QTest::addColumn<QString>("button");
+    // The second press lands on a letter key the panel uncovered.
+    QTest::newRow("Nature") << "Button31";
+    // The second press lands on "Animals", on the panel "Menu" brought back.
+    QTest::newRow("Menu") << "Menu";
+}
+
+// A double-click leaves the board as one click does: the second press
+// presses nothing the first click uncovered.
+void tst_Rounds::doubleClickPressesOneButton() {
+    QFETCH(QString, button);
+    auto play = [&](bool twice) {
+        m_game.reset(); // before the next game is set up: it zeroes the state on leaving
+        m_game = std::make_unique<FormHarness>();
+        QVERIFY(m_game->exposed());
+        QVERIFY(m_game->writeList("Animals.txt", wordList({"CROCODILE", "HORSE"})));
+        QVERIFY(m_game->writeList("Nature.txt", wordList({"TREE", "RIVER"})));
+        m_game->random.push(0);
+        if (button == "Menu") {
+            click(form().Button27);
+            form().Menu->show(); // as at the end of a round
+        }
+        auto *pressed = qobject_cast<QWidget *>(form().FindComponent(button));
+        const QPoint at = pressed->mapTo(&form(), pressed->rect().center());
+        if (twice)
+            QTest::mouseDClick(form().windowHandle(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, at);
+    };
+    play(false);
+    const QStringList once = m_game->board();
+    QVERIFY(!QTest::currentTestFailed());
+    play(true);
+    QCOMPARE(m_game->board(), once);
 }
 
 TERNOLAX_TEST_MAIN(tst_Rounds)

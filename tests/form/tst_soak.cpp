@@ -18,8 +18,9 @@ const char *const kListNames[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Com
                                   "Nature.txt"};
 
 // Lists of every kind a player may leave: plain words, words no key can
-// complete, an over-long line (word 7 of Clothes.txt), a short list with a
-// Ctrl-Z tail, and Nature.txt, which comes and goes while the game runs.
+// complete, an empty line (word 5 of Body.txt), an over-long line (word 7 of
+// Clothes.txt), a short list with a Ctrl-Z tail, and Nature.txt, its lines
+// ended CR CR LF, which comes and goes while the game runs.
 QByteArray listOf(int theme) {
     switch (theme) {
     case 1:
@@ -36,7 +37,8 @@ QByteArray listOf(int theme) {
                "BLE AND MORE\r\nCPU\r\nRAM\x1a";
     default:
         return wordList({"TREE", "RIVER", "ROSE", "SUN", "MOON", "RAIN", "SNOW", "LEAF", "ROCK",
-                         "SEA", "SKY", "WIND"});
+                         "SEA", "SKY", "WIND"})
+            .replace("\r\n", "\r\r\n");
     }
 }
 
@@ -62,18 +64,22 @@ struct ExpectedWord {
     QString report; // empty when the load succeeds
 };
 
-const QString kClothesTooLong = "Word 7 in Clothes.txt is longer than 13 letters.";
+ExpectedWord empty(const char *list, int wordNo) {
+    return {{}, QString("Word %1 in %2 is empty.").arg(wordNo).arg(list)};
+}
 
 // clang-format off
 const ExpectedWord kExpectedWords[kThemes][game::kWordsPerList] = {
     {{"CAT"}, {"HORSE"}, {"ZEBRA"}, {"EAGLE"}, {"RABBIT"}, {"TIGER"}, {"MONKEY"}, {"SNAKE"},
      {"HIPPOPOTAMUSE"}, {"GIRAFFE"}, {"LION"}, {"PENGUIN"}},
-    {{"ARM"}, {"knee"}, {"R2D2"}, {"ELBOW "}, {""}, {"HAND"}, {"FOOT"}, {QByteArray("A\0B", 3)},
-     {"\xc0\xe9Z"}, {"TOE"}, {"LEG"}, {"NECK"}},
-    {{"HAT"}, {"SCARF"}, {"COAT"}, {"SOCK"}, {"SHOE"}, {"GLOVE"}, {"", kClothesTooLong},
-     {"", kClothesTooLong}, {"", kClothesTooLong}, {"", kClothesTooLong}, {"", kClothesTooLong},
-     {"", kClothesTooLong}},
-    {{"MOUSE"}, {"DISK"}, {"CA"}, {"CPU"}, {"RAM"}, {""}, {""}, {""}, {""}, {""}, {""}, {""}},
+    {{"ARM"}, {"knee"}, {"R2D2"}, {"ELBOW "}, empty("Body.txt", 5), {"HAND"}, {"FOOT"},
+     {QByteArray("A\0B", 3)}, {"\xc0\xe9Z"}, {"TOE"}, {"LEG"}, {"NECK"}},
+    {{"HAT"}, {"SCARF"}, {"COAT"}, {"SOCK"}, {"SHOE"}, {"GLOVE"},
+     {"", "Word 7 in Clothes.txt is longer than 13 letters."}, {"BELT"}, {"DRESS"}, {"SKIRT"},
+     {"TIE"}, {"VEST"}},
+    {{"MOUSE"}, {"DISK"}, {"CA"}, {"CPU"}, {"RAM"}, empty("Comp.txt", 6), empty("Comp.txt", 7),
+     empty("Comp.txt", 8), empty("Comp.txt", 9), empty("Comp.txt", 10), empty("Comp.txt", 11),
+     empty("Comp.txt", 12)},
     {{"TREE"}, {"RIVER"}, {"ROSE"}, {"SUN"}, {"MOON"}, {"RAIN"}, {"SNOW"}, {"LEAF"}, {"ROCK"},
      {"SEA"}, {"SKY"}, {"WIND"}},
 };
@@ -108,7 +114,7 @@ private:
     void startRound();
     void chooseTheme();
     void toggleNature();
-    void checkLoaded();
+    bool checkLoaded();
     void guessUntilTheRoundEnds();
     void stepTheLoss();
     void checkWon();
@@ -119,8 +125,9 @@ private:
     std::unique_ptr<FormHarness> m_game;
     SeededRandom m_random;
     ExpectedWord m_expected;
-    int m_wins = 0;   // since the theme was chosen
-    int m_losses = 0; // since the theme was chosen
+    bool m_byNext = false; // the round was asked for with "Next Word"
+    int m_wins = 0;        // since the theme was chosen
+    int m_losses = 0;      // since the theme was chosen
     int m_reports = 0;
     struct {
         int themes = 0, nexts = 0, menus = 0, wins = 0, losses = 0, failedLoads = 0;
@@ -157,11 +164,11 @@ void tst_Soak::tenThousandRounds() {
         QVERIFY(count > 200);
 }
 
+// A round that failed to load is over at once: its "Next Word" and "Menu"
+// lead to the next one.
 void tst_Soak::playRound() {
     startRound();
-    if (!QTest::currentTestFailed())
-        checkLoaded();
-    if (!QTest::currentTestFailed())
+    if (!QTest::currentTestFailed() && checkLoaded() && !QTest::currentTestFailed())
         guessUntilTheRoundEnds();
 }
 
@@ -174,6 +181,7 @@ void tst_Soak::press(Button *button) {
 void tst_Soak::startRound() {
     if (m_random.chance(0.05))
         toggleNature();
+    m_byNext = false;
     if (form().Panel1->isVisible()) {
         chooseTheme();
     } else if (m_random.chance(0.2)) {
@@ -187,10 +195,7 @@ void tst_Soak::startRound() {
     } else {
         press(form().Next);
         ++m_count.nexts;
-        // Once every word number is marked, each next word says so.
-        QCOMPARE(form().Label17->isVisible(), Skipped == game::kWordsPerList);
-        if (Skipped == game::kWordsPerList)
-            QCOMPARE(form().Label17->caption(), QByteArray("GameOver!"));
+        m_byNext = true;
     }
 }
 
@@ -211,37 +216,54 @@ void tst_Soak::toggleNature() {
         QVERIFY(m_game->writeList(kListNames[kNatureTheme - 1], listOf(kNatureTheme)));
 }
 
-void tst_Soak::checkLoaded() {
+// Returns whether a round started.
+bool tst_Soak::checkLoaded() {
     const bool natureMissing =
         Theme == kNatureTheme && !QFile::exists(m_game->dir.filePath(kListNames[Theme - 1]));
-    m_expected = natureMissing ? ExpectedWord{{}, "File not found."}
-                               : kExpectedWords[Theme - 1][WordNo - 1];
-    if (!m_expected.report.isEmpty()) {
+    m_expected =
+        natureMissing ? ExpectedWord{{}, "File not found."} : kExpectedWords[Theme - 1][WordNo - 1];
+    const bool failed = !m_expected.report.isEmpty();
+    if (failed) {
         ++m_reports;
         ++m_count.failedLoads;
     }
-    QCOMPARE(m_game->reports.size(), m_reports);
-    if (!m_expected.report.isEmpty())
-        QCOMPARE(m_game->reports.back(), m_expected.report);
+    [&] {
+        QCOMPARE(m_game->reports.size(), m_reports);
+        if (failed)
+            QCOMPARE(m_game->reports.back(), m_expected.report);
 
-    QVERIFY(!form().Panel1->isVisible());
-    QVERIFY(!WordFile.isOpen());
-    QVERIFY(WordNo >= 1 && WordNo <= game::kWordsPerList);
-    QCOMPARE(Used[WordNo], 1);
-    QVERIFY(std::all_of(Used.begin(), Used.end(), [](int mark) { return mark == 0 || mark == 1; }));
-    QCOMPARE(QByteArray(&Letters[1], WordLen), m_expected.word);
-    checkCells(QByteArray(WordLen, '_'));
-    // The board as the reset left it.
-    QVERIFY(!form().Timer1->isActive());
-    QCOMPARE(Tick, 0);
-    QCOMPARE(Mistakes, 0);
-    QCOMPARE(Revealed, 0);
-    QCOMPARE(form().Shape1->y(), 56);
-    QCOMPARE(form().Palka3->y(), 208);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{form().Next, form().Menu, form().Medal,
-                                                            form().Shape1, form().Label15})
-        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-    checkScore();
+        QVERIFY(!form().Panel1->isVisible());
+        QVERIFY(!WordFile.isOpen());
+        QVERIFY(WordNo >= 1 && WordNo <= game::kWordsPerList);
+        QCOMPARE(Used[WordNo], 1);
+        QVERIFY(
+            std::all_of(Used.begin(), Used.end(), [](int mark) { return mark == 0 || mark == 1; }));
+        // The board as the reset left it.
+        QVERIFY(!form().Timer1->isActive());
+        QCOMPARE(Tick, 0);
+        QCOMPARE(Mistakes, 0);
+        QCOMPARE(Revealed, 0);
+        QCOMPARE(form().Shape1->y(), 56);
+        QCOMPARE(form().Palka3->y(), 208);
+        for (QWidget *hidden :
+             std::initializer_list<QWidget *>{form().Medal, form().Shape1, form().Label15})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        checkScore();
+        if (failed) {
+            QCOMPARE(m_game->failedLoadFault(), QString());
+            return;
+        }
+        QCOMPARE(QByteArray(&Letters[1], WordLen), m_expected.word);
+        checkCells(QByteArray(WordLen, '_'));
+        QVERIFY(!form().Next->isVisible() && !form().Menu->isVisible());
+        // Once every word number is marked, each next word says so.
+        if (m_byNext) {
+            QCOMPARE(form().Label17->isVisible(), Skipped == game::kWordsPerList);
+            if (Skipped == game::kWordsPerList)
+                QCOMPARE(form().Label17->caption(), QByteArray("GameOver!"));
+        }
+    }();
+    return !failed;
 }
 
 // Letter keys in a random order, the word's own letters first in about half
@@ -283,8 +305,8 @@ void tst_Soak::checkWon() {
     checkScore();
 }
 
-// The timer's place is taken by the test: twelve steps, sometimes a few idle
-// ones after them, as when the player waits before the next click.
+// The timer's place is taken by the test: twelve steps, after which the
+// timer has stopped, and sometimes a few more calls, which change nothing.
 void tst_Soak::stepTheLoss() {
     QCOMPARE(Mistakes, kMaxMistakes);
     const int steps = kLossSteps + m_random.below(4);
@@ -292,6 +314,7 @@ void tst_Soak::stepTheLoss() {
         QCOMPARE(form().Next->isVisible(), step > kLossSteps); // shown at the last step
         form().Timer1Timer(form().Timer1);
         QCOMPARE(Tick, step);
+        QCOMPARE(form().Timer1->isActive(), step < kLossSteps);
         if (step == 10) {
             ++m_losses;
             ++m_count.losses;

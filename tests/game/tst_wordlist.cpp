@@ -3,10 +3,23 @@
 #include "game/WordList.h"
 #include "support/Fixtures.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using game::Letters;
 
@@ -19,7 +32,67 @@ QByteArray word(const Letters &letters, int wordLen) {
     return bytes;
 }
 
+// Twelve words, each line ended by `end`.
+QByteArray twelveWords(const QByteArray &end) {
+    QByteArray bytes;
+    for (const char *word : {"CAT", "HORSE", "ZEBRA", "EAGLE", "RABBIT", "TIGER", "MONKEY", "SNAKE",
+                             "BEAR", "GIRAFFE", "LION", "PENGUIN"})
+        bytes += word + end;
+    return bytes;
+}
+
+// The kinds of file that are not word lists, made under a list's name.
+enum class NotAFile { FifoWithoutWriter, FifoWithWriter, Pty, Socket, DevZero, DevTty };
+
+// A descriptor closed when the test row ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Runs `work` in a child process and returns what it wrote; nothing when the
+// child has not finished by the deadline (it is then killed).
+std::optional<QByteArray> inChild(const std::function<QByteArray()> &work,
+                                  std::chrono::milliseconds deadline) {
+    int out[2];
+    if (::pipe(out) != 0)
+        return QByteArray("pipe failed");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        const QByteArray result = work();
+        [[maybe_unused]] const ssize_t written = ::write(out[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray result;
+    bool finished = false;
+    const QDeadlineTimer timer(deadline);
+    for (;;) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (::poll(&ready, 1, int(timer.remainingTime())) <= 0)
+            break;
+        char chunk[256];
+        const ssize_t n = ::read(out[0], chunk, sizeof chunk);
+        if (n <= 0) {
+            finished = n == 0;
+            break;
+        }
+        result.append(chunk, n);
+    }
+    ::close(out[0]);
+    if (!finished)
+        ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return finished ? std::optional(result) : std::nullopt;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NotAFile)
 
 class tst_WordList : public QObject {
     Q_OBJECT
@@ -29,12 +102,15 @@ private slots:
 
     void readsLineK_data();
     void readsLineK();
-    void refusesOverLongLines_data();
-    void refusesOverLongLines();
+    void refusesAnEmptyOrOverLongWordK_data();
+    void refusesAnEmptyOrOverLongWordK();
     void keepsOldBytesBeyondAShorterWord();
     void opensTheFileAfreshOnEveryLoad();
     void reportsFilesThatCannotBeRead_data();
     void reportsFilesThatCannotBeRead();
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
+    void reportsAReadErrorPartway();
     void mapsErrnoToMessages_data();
     void mapsErrnoToMessages();
 
@@ -53,17 +129,19 @@ void tst_WordList::readsLineK_data() {
     QTest::newRow("CR LF, second") << QByteArray("CAT\r\nDOG\r\n") << 2 << QByteArray("DOG");
     QTest::newRow("bare LF") << QByteArray("CAT\nDOG\nEMU\n") << 3 << QByteArray("EMU");
     QTest::newRow("bare CR") << QByteArray("CAT\rDOG\rEMU\r") << 2 << QByteArray("DOG");
-    QTest::newRow("mixed ends") << QByteArray("A\r\nB\nC\rD\r\n") << 4 << QByteArray("D");
-    QTest::newRow("CR CR LF is two ends") << QByteArray("A\r\r\nB") << 2 << QByteArray("");
-    QTest::newRow("after CR CR LF") << QByteArray("A\r\r\nB") << 3 << QByteArray("B");
+    QTest::newRow("CR CR LF x 12, word 2") << twelveWords("\r\r\n") << 2 << QByteArray("HORSE");
+    QTest::newRow("CR CR LF x 12, word 12") << twelveWords("\r\r\n") << 12 << QByteArray("PENGUIN");
+    QTest::newRow("CR only x 12, word 12") << twelveWords("\r") << 12 << QByteArray("PENGUIN");
+    QTest::newRow("a run of CRs without LF") << QByteArray("A\r\r\rB\r\n") << 2 << QByteArray("B");
+    QTest::newRow("mixed ends") << QByteArray("A\r\nB\nC\rD\r\r\nE\r\r\rF\r\n") << 6
+                                << QByteArray("F");
+    QTest::newRow("LF, then a CR line") << QByteArray("A\n\rB\r\n") << 3 << QByteArray("B");
     QTest::newRow("no final line end") << QByteArray("A\r\nBEE") << 2 << QByteArray("BEE");
-    QTest::newRow("empty line") << QByteArray("A\r\nB\r\n\r\nD\r\n") << 3 << QByteArray("");
-    QTest::newRow("shorter than k") << QByteArray("A\r\nB\r\n") << 5 << QByteArray("");
-    QTest::newRow("empty file") << QByteArray() << 1 << QByteArray("");
+    QTest::newRow("over-long line before k")
+        << QByteArray("A\r\nABCDEFGHIJKLMNOP\r\nDOG\r\n") << 3 << QByteArray("DOG");
     QTest::newRow("Ctrl-Z mid-word") << QByteArray("CA\x1aT\r\nDOG\r\n") << 1 << QByteArray("CA");
     QTest::newRow("line after Ctrl-Z")
-        << QByteArray("CA\x1aT\r\nDOG\r\n") << 2 << QByteArray("DOG");
-    QTest::newRow("Ctrl-Z at the end") << QByteArray("CAT\r\n\x1a") << 2 << QByteArray("");
+        << QByteArray("CA\x1aT\r\r\nDOG\r\n") << 2 << QByteArray("DOG");
     QTest::newRow("thirteen letters")
         << QByteArray("ABCDEFGHIJKLM\r\n") << 1 << QByteArray("ABCDEFGHIJKLM");
     QTest::newRow("bytes above 127") << QByteArray("\xc0\xe9Z\r\n") << 1 << QByteArray("\xc0\xe9Z");
@@ -85,20 +163,27 @@ void tst_WordList::readsLineK() {
     QVERIFY(!textFile.isOpen());
 }
 
-void tst_WordList::refusesOverLongLines_data() {
+void tst_WordList::refusesAnEmptyOrOverLongWordK_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("14 letters") << QByteArray("ABCDEFGHIJKLMN\r\n") << 1
-                                << "Word 1 in Animals.txt is longer than 13 letters";
-    QTest::newRow("on the way to k") << QByteArray("A\r\nB\r\nABCDEFGHIJKLMNOP\r\nD\r\n") << 4
-                                     << "Word 3 in Animals.txt is longer than 13 letters";
-    QTest::newRow("100 000 characters")
-        << QByteArray(100000, 'X') << 1 << "Word 1 in Animals.txt is longer than 13 letters";
+    const QString tooLong = "Word %1 in Animals.txt is longer than 13 letters";
+    const QString empty = "Word %1 in Animals.txt is empty";
+    QTest::newRow("14 letters") << QByteArray("ABCDEFGHIJKLMN\r\n") << 1 << tooLong.arg(1);
+    QTest::newRow("100 000 characters") << QByteArray(100000, 'X') << 1 << tooLong.arg(1);
+    QTest::newRow("line k itself")
+        << QByteArray("A\r\nB\r\nABCDEFGHIJKLMNOP\r\nD\r\n") << 3 << tooLong.arg(3);
+    QTest::newRow("empty line") << QByteArray("A\r\nB\r\n\r\nD\r\n") << 3 << empty.arg(3);
+    QTest::newRow("shorter than k") << QByteArray("A\r\nB\r\n") << 5 << empty.arg(5);
+    QTest::newRow("empty file") << QByteArray() << 1 << empty.arg(1);
+    QTest::newRow("Ctrl-Z first") << QByteArray("\x1a"
+                                                "CAT\r\n")
+                                  << 1 << empty.arg(1);
+    QTest::newRow("Ctrl-Z at the end") << QByteArray("CAT\r\n\x1a") << 2 << empty.arg(2);
 }
 
-void tst_WordList::refusesOverLongLines() {
+void tst_WordList::refusesAnEmptyOrOverLongWordK() {
     QFETCH(QByteArray, file);
     QFETCH(int, k);
     QFETCH(QString, message);
@@ -107,15 +192,16 @@ void tst_WordList::refusesOverLongLines() {
 
     game::TextFile textFile;
     Letters letters;
-    letters.fill('?');
     int wordLen = 5;
     try {
         game::readWord(textFile, "Animals.txt", k, letters, wordLen);
-        QFAIL("an over-long line was accepted");
+        QFAIL("the word was accepted");
     } catch (const game::WordTooLong &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
+    } catch (const game::EmptyWord &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
     }
-    // The board then behaves as after any failed load: no word at all.
+    // A refused word leaves no word at all.
     QCOMPARE(wordLen, 0);
     QVERIFY(!textFile.isOpen());
 }
@@ -162,14 +248,113 @@ void tst_WordList::reportsFilesThatCannotBeRead() {
 
     game::TextFile textFile;
     Letters letters;
-    int wordLen = 7; // a failed open leaves it as it was
+    int wordLen = 7;
     try {
         game::readWord(textFile, m_dir.filePath(name).toStdString(), 1, letters, wordLen);
         QFAIL("the load succeeded");
     } catch (const game::IoError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
-    QCOMPARE(wordLen, 7);
+    QCOMPARE(wordLen, 0);
+    QVERIFY(!textFile.isOpen());
+}
+
+void tst_WordList::refusesWhatIsNotARegularFile_data() {
+    QTest::addColumn<NotAFile>("kind");
+    QTest::newRow("FIFO without a writer") << NotAFile::FifoWithoutWriter;
+    QTest::newRow("FIFO with a writer") << NotAFile::FifoWithWriter;
+    QTest::newRow("pty") << NotAFile::Pty;
+    QTest::newRow("socket") << NotAFile::Socket;
+    QTest::newRow("/dev/zero") << NotAFile::DevZero;
+    QTest::newRow("/dev/tty") << NotAFile::DevTty;
+}
+
+// Each load runs in a child process started in a session of its own, with no
+// controlling terminal, as a game started from a desktop menu runs: it must
+// be refused at once, and leave the child still without a terminal.
+void tst_WordList::refusesWhatIsNotARegularFile() {
+    QFETCH(NotAFile, kind);
+    std::string path = m_dir.filePath("Animals.txt").toStdString();
+    QFile::remove(QString::fromStdString(path));
+    Descriptor held; // the writer, the pty's master or the socket
+    switch (kind) {
+    case NotAFile::FifoWithoutWriter:
+    case NotAFile::FifoWithWriter:
+        QVERIFY(::mkfifo(path.c_str(), 0600) == 0);
+        // Opened for reading and writing, the pipe has a writer and no wait.
+        if (kind == NotAFile::FifoWithWriter)
+            QVERIFY((held.fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC)) >= 0);
+        break;
+    case NotAFile::Pty:
+        held.fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (held.fd < 0 || ::grantpt(held.fd) != 0 || ::unlockpt(held.fd) != 0)
+            QSKIP("This system gives out no pseudo-terminals");
+        path = ::ptsname(held.fd);
+        break;
+    case NotAFile::Socket: {
+        QVERIFY((held.fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(path.size() < sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        QVERIFY(::bind(held.fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        break;
+    }
+    case NotAFile::DevZero:
+        path = "/dev/zero";
+        break;
+    case NotAFile::DevTty:
+        path = "/dev/tty";
+        break;
+    }
+
+    const auto outcome = inChild(
+        [&path] {
+            ::setsid();
+            game::TextFile textFile;
+            Letters letters;
+            int wordLen = 0;
+            QByteArray result;
+            try {
+                game::readWord(textFile, path, 1, letters, wordLen);
+                result = "read \"" + word(letters, wordLen) + '"';
+            } catch (const std::exception &error) {
+                result = error.what();
+            }
+            if (const int tty = ::open("/dev/tty", O_RDONLY | O_NOCTTY); tty >= 0)
+                result += ", and the list became the controlling terminal";
+            return result;
+        },
+        std::chrono::seconds(5));
+    QVERIFY2(outcome, "the load did not return within 5 s");
+    QCOMPARE(*outcome, QByteArray("File access denied"));
+}
+
+// A read that fails after the first bytes: the load stops with the error and
+// leaves no word, not the fragment read so far.
+void tst_WordList::reportsAReadErrorPartway() {
+    QVERIFY(writeFile(m_dir.path(), "list.txt", wordList({"CAT"})));
+    game::TextFile textFile;
+    int reads = 0;
+    textFile.setReadFunction([&reads](int, void *buffer, std::size_t) -> ssize_t {
+        if (++reads == 1) {
+            std::memcpy(buffer, "CA", 2);
+            return 2;
+        }
+        errno = EIO;
+        return -1;
+    });
+    Letters letters;
+    int wordLen = 7;
+    try {
+        game::readWord(textFile, path("list.txt"), 1, letters, wordLen);
+        QFAIL("the load succeeded");
+    } catch (const game::IoError &error) {
+        QCOMPARE(error.code(), EIO);
+        QCOMPARE(QString::fromUtf8(error.what()), QString("I/O error %1").arg(EIO));
+    }
+    QCOMPARE(reads, 2);
+    QCOMPARE(wordLen, 0);
     QVERIFY(!textFile.isOpen());
 }
 
@@ -186,6 +371,7 @@ void tst_WordList::mapsErrnoToMessages_data() {
     QTest::newRow("EACCES") << EACCES << "File access denied";
     QTest::newRow("EPERM") << EPERM << "File access denied";
     QTest::newRow("EISDIR") << EISDIR << "File access denied";
+    QTest::newRow("ENXIO") << ENXIO << "File access denied";
     QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
     QTest::newRow("ENOMEM") << ENOMEM << QString("I/O error %1").arg(ENOMEM);
 }

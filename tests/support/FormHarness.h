@@ -69,6 +69,64 @@ public:
         return cells;
     }
 
+    // What keeps the board from being the one every failed load leaves: no
+    // word and no cell, every letter key disabled, no message line, "Next
+    // Word" and "Menu" shown. Empty when the board is that one.
+    QString failedLoadFault() const {
+        QStringList faults;
+        if (Unit1::WordLen != 0)
+            faults << QStringLiteral("WordLen is %1").arg(Unit1::WordLen);
+        if (!shownCells().isEmpty())
+            faults << "cells " + QString::fromLatin1(shownCells()) + " are shown";
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (key(letter)->isEnabled())
+                faults << QStringLiteral("key %1 is enabled").arg(letter);
+        }
+        if (form->Label17->isVisible())
+            faults << "the message line is shown";
+        if (!form->Next->isVisible() || !form->Menu->isVisible())
+            faults << "\"Next Word\" or \"Menu\" is hidden";
+        if (form->Timer1->isActive())
+            faults << "the timer runs";
+        return faults.join("; ");
+    }
+
+    // Everything on the board a click can change, one line per component,
+    // then the game state: two boards are alike when these are equal.
+    QStringList board() const {
+        using namespace Unit1;
+        QStringList lines;
+        for (QObject *component : form->components()) {
+            auto *widget = qobject_cast<QWidget *>(component);
+            QString line = component->objectName();
+            if (widget)
+                line += QStringLiteral(" shown %1 enabled %2 at %3")
+                            .arg(widget->isVisible())
+                            .arg(widget->isEnabled())
+                            .arg(widget->y());
+            if (auto *label = qobject_cast<Label *>(component))
+                line += " \"" + QString::fromLatin1(label->caption()) + '"';
+            if (auto *timer = qobject_cast<Timer *>(component))
+                line += QStringLiteral(" running %1").arg(timer->isActive());
+            lines << line;
+        }
+        QString used;
+        for (int mark : Used)
+            used += QString::number(mark);
+        lines << QStringLiteral("Theme %1 WordNo %2 Used %3 word \"%4\"")
+                     .arg(Theme)
+                     .arg(WordNo)
+                     .arg(used, QString::fromLatin1(QByteArray(&Letters[1], WordLen)));
+        lines << QStringLiteral("Mistakes %1 Revealed %2 Tick %3 Wins %4 Losses %5")
+                     .arg(Mistakes)
+                     .arg(Revealed)
+                     .arg(Tick)
+                     .arg(Wins)
+                     .arg(Losses);
+        lines << reports;
+        return lines;
+    }
+
     QTemporaryDir dir;
     game::FixedRandom random;
     QStringList reports;
