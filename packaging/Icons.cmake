@@ -1,0 +1,35 @@
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The icon: the SVG, and PNGs rendered from it at the usual hicolor sizes,
+# which stay sharp where a desktop would scale the SVG down to 16 pixels.
+# librsvg renders them (rsvg-convert): it is the renderer the freedesktop
+# desktops themselves use for SVG icons and handles all of SVG 1.1, where
+# Qt SVG knows only SVG Tiny, and nothing of ours runs at build time.
+find_program(TERNOLAX_RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(svg ${CMAKE_CURRENT_SOURCE_DIR}/ternolax.svg)
+set(TERNOLAX_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(pngs)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/icons)
+foreach(size IN LISTS TERNOLAX_ICON_SIZES)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png)
+  add_custom_command(OUTPUT ${png}
+      COMMAND ${TERNOLAX_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
+      DEPENDS ${svg}
+      COMMENT "Rendering the ${size}x${size} icon")
+  list(APPEND pngs ${png})
+  install(FILES ${png} RENAME ${appId}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${svg} RENAME ${appId}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The window icon, from the same PNGs built into the game as resources
+# (":/icon/<size>.png"): the platform's PNG reader loads them, so the game
+# needs no SVG library at run time.
+add_library(ternolax_icon OBJECT)
+qt_add_resources(ternolax_icon window_icon
+    PREFIX /icon
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
+    FILES ${pngs})
