@@ -26,10 +26,14 @@ install(FILES ${svg} RENAME ${appId}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The window icon, from the same PNGs built into the game as resources
-# (":/icon/<size>.png"): the platform's PNG reader loads them, so the game
-# needs no SVG library at run time.
+# (":/icon/<size>.png"): Qt's own PNG reader loads them, so the game needs no
+# SVG library at run time. Only the sizes up to 64 pixels: window managers
+# draw window icons small, and the 128 and 256 pixel ones took 10 % of the
+# instructions of start-up to decode.
+set(windowIconPngs ${pngs})
+list(FILTER windowIconPngs INCLUDE REGEX "/(16|22|24|32|48|64)\\.png$")
 add_library(ternolax_icon OBJECT)
 qt_add_resources(ternolax_icon window_icon
     PREFIX /icon
     BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
-    FILES ${pngs})
+    FILES ${windowIconPngs})
