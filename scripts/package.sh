@@ -6,10 +6,13 @@
 # lintian. Installs what is missing, configures a release build of its own
 # (never a sanitizer build, whose game would need the sanitizer runtimes),
 # and prints the package's path last.
-#   ./scripts/package.sh [BUILD-DIR]        (default build-package)
+#   ./scripts/package.sh [BUILD-DIR [CMAKE-ARGUMENTS...]]
+# BUILD-DIR is build-package unless given; the CMake arguments go to the
+# configure step, e.g. -DTERNOLAX_PACKAGE_MAINTAINER="Name <mail>".
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-package}
+[ $# -eq 0 ] || shift
 
 ./scripts/setup.sh package
 # Debian's hardening and reproducibility flags, as its own packages get
@@ -20,10 +23,11 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       -DTERNOLAX_SANITIZE=OFF -DTERNOLAX_BUILD_BENCH=OFF \
       -DCMAKE_INSTALL_PREFIX=/usr -DTERNOLAX_INSTALL_BINDIR=games \
-      -DTERNOLAX_INSTALL_LISTDIR=share/games/ternolax >/dev/null
+      -DTERNOLAX_INSTALL_LISTDIR=share/games/ternolax "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+rm -f "$build"/ternolax_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-package=$(find "$build" -maxdepth 1 -name 'ternolax_*.deb' -newer "$build/CPackConfig.cmake" | head -n 1)
+package=$(find "$build" -maxdepth 1 -name 'ternolax_*.deb' | head -n 1)
 [ -n "$package" ] || { echo "$0: cpack made no package" >&2; exit 1; }
 lintian --fail-on error "$package" >&2
 echo "$package"
