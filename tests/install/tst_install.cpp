@@ -1,6 +1,5 @@
 #include "DesktopEntry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -9,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
-#include <memory>
 
 namespace {
 

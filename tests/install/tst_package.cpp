@@ -8,7 +8,6 @@
 
 #include "DesktopEntry.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
