@@ -23,22 +23,19 @@ QHash<QString, QString> desktopEntryKeys(const QString &path) {
 }
 
 std::optional<QString> desktopEntryString(const QString &value) {
+    // \s, \n, \t, \r and \\ stand for the character at the same place here.
+    static const QString escapes = QStringLiteral("sntr\\");
+    static const QString characters = QStringLiteral(" \n\t\r\\");
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != QLatin1Char('\\')) {
             text += value[i];
             continue;
         }
-        if (++i == value.size())
+        const qsizetype escape = ++i < value.size() ? escapes.indexOf(value[i]) : -1;
+        if (escape < 0)
             return std::nullopt;
-        switch (value[i].unicode()) {
-        case 's': text += QLatin1Char(' '); break;
-        case 'n': text += QLatin1Char('\n'); break;
-        case 't': text += QLatin1Char('\t'); break;
-        case 'r': text += QLatin1Char('\r'); break;
-        case '\\': text += QLatin1Char('\\'); break;
-        default: return std::nullopt;
-        }
+        text += characters[escape];
     }
     return text;
 }

@@ -83,7 +83,8 @@ void tst_Install::initTestCase() {
     const QList<std::tuple<QString, QString, bool>> cases = {
         {"plain prefix", tmp + "/usr", false},
         {"prefix with a space", tmp + "/word games", false},
-        {"prefix with quotes, a dollar and a backquote", tmp + "/it's \"our\" $HOME `games`", false},
+        {"prefix with quotes, a dollar and a backquote", tmp + "/it's \"our\" $HOME `games`",
+         false},
         {"staged under DESTDIR", "/opt/ternolax test", true},
     };
     for (const auto &[name, prefix, staged] : cases) {
@@ -92,8 +93,9 @@ void tst_Install::initTestCase() {
         if (staged)
             environment.insert("DESTDIR", installation.stage);
         QString output;
-        const int status = run(TERNOLAX_CMAKE_COMMAND, {"--install", TERNOLAX_BUILD_DIR, "--prefix", prefix},
-                               &output, environment);
+        const int status =
+            run(TERNOLAX_CMAKE_COMMAND, {"--install", TERNOLAX_BUILD_DIR, "--prefix", prefix},
+                &output, environment);
         QVERIFY2(status == 0, qPrintable(name + ": " + output));
         m_installations += {name, installation};
     }
@@ -137,12 +139,14 @@ void tst_Install::menuEntryStartsTheGameInItsLists() {
     const QHash<QString, QString> entry = desktopEntryKeys(entryPath);
     QCOMPARE(entry.value("Type"), QString("Application"));
     QCOMPARE(entry.value("Icon"), kAppId);
-    QVERIFY2(entry.value("Keywords").split(';').contains("hangman"), qPrintable(entry.value("Keywords")));
+    QVERIFY2(entry.value("Keywords").split(';').contains("hangman"),
+             qPrintable(entry.value("Keywords")));
 
     // A launcher reads Exec this way and runs what it names, in Path.
     const QString game = installation.prefix + "/bin/ternolax";
     const std::optional<QStringList> command = desktopEntryCommand(entry.value("Exec"));
-    QVERIFY2(command.has_value(), qPrintable("Exec breaks the quoting rules: " + entry.value("Exec")));
+    QVERIFY2(command.has_value(),
+             qPrintable("Exec breaks the quoting rules: " + entry.value("Exec")));
     QCOMPARE(*command, QStringList{game});
     QCOMPARE(desktopEntryString(entry.value("TryExec")), std::optional<QString>(game));
     QVERIFY(QFileInfo(installation.stage + game).isExecutable());

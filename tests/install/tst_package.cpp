@@ -58,7 +58,8 @@ void tst_Package::initTestCase() {
 #endif
     for (const char *tool : {"dpkg-deb", "dpkg-shlibdeps", "file", "lintian", "rsvg-convert"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QString("%1 is missing: scripts/setup.sh test installs it").arg(tool)));
+            QSKIP(
+                qPrintable(QString("%1 is missing: scripts/setup.sh test installs it").arg(tool)));
     }
     QString output;
     const int status = run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {TERNOLAX_PACKAGE_BUILD_DIR},
@@ -89,8 +90,9 @@ void tst_Package::dependsOnLibrariesFontsAndPlatforms() {
     for (const QString &each : depends.split(',', Qt::SkipEmptyParts))
         names += each.trimmed().section(' ', 0, 0);
     // dpkg-shlibdeps found the libraries; the rest the game loads by name.
-    for (const char *name : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins",
-                             "fonts-dejavu-core", "fonts-comic-neue", "fonts-rufscript"})
+    for (const char *name :
+         {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins",
+          "fonts-dejavu-core", "fonts-comic-neue", "fonts-rufscript"})
         QVERIFY2(names.contains(name), qPrintable(name + QString(" is missing from ") + depends));
     QVERIFY2(!depends.contains("libasan") && !depends.contains("libubsan"), qPrintable(depends));
     QCOMPARE(recommends.trimmed(), QString("qt6-wayland"));

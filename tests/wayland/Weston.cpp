@@ -8,7 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
-Weston::Weston(const QString &xDisplay, QSize outputSize) : m_outputSize(outputSize) {
+Weston::Weston(const QString &xDisplay, QSize outputSize)
+    : m_outputSize(outputSize) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (weston.isEmpty()) {
         m_failure = QStringLiteral("weston is not installed (scripts/setup.sh test installs it)");
@@ -22,23 +23,26 @@ Weston::Weston(const QString &xDisplay, QSize outputSize) : m_outputSize(outputS
     m_process.setProcessEnvironment(environment);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
-    m_process.start(weston, {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                             QStringLiteral("--shell=kiosk-shell.so"), QStringLiteral("--no-config"),
-                             QStringLiteral("--idle-time=0"), QStringLiteral("--socket=") + socket(),
-                             QStringLiteral("--width=%1").arg(outputSize.width()),
-                             QStringLiteral("--height=%1").arg(outputSize.height()),
-                             QStringLiteral("--log=") + log});
+    m_process.start(weston,
+                    {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                     QStringLiteral("--shell=kiosk-shell.so"), QStringLiteral("--no-config"),
+                     QStringLiteral("--idle-time=0"), QStringLiteral("--socket=") + socket(),
+                     QStringLiteral("--width=%1").arg(outputSize.width()),
+                     QStringLiteral("--height=%1").arg(outputSize.height()),
+                     QStringLiteral("--log=") + log});
     if (!m_process.waitForStarted()) {
         m_failure = QStringLiteral("weston could not be started: ") + m_process.errorString();
         return;
     }
     // Ready once the socket is there and the log names the output's window.
-    static const QRegularExpression windowLine(QStringLiteral("x11 output \\d+x\\d+, window id (\\d+)"));
+    static const QRegularExpression windowLine(
+        QStringLiteral("x11 output \\d+x\\d+, window id (\\d+)"));
     QDeadlineTimer deadline(10000);
     QString written;
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         QFile file(log);
-        written = file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+        written =
+            file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
         const QRegularExpressionMatch match = windowLine.match(written);
         if (match.hasMatch() && QFile::exists(m_runtime.filePath(socket()))) {
             m_window = match.captured(1).toULong();

@@ -75,7 +75,8 @@ void tst_Wayland::initTestCase() {
         QSKIP("weston is missing: scripts/setup.sh test installs it");
     if (QStandardPaths::findExecutable("xdotool").isEmpty())
         QSKIP("xdotool is missing: scripts/setup.sh test installs it");
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so";
+    const QString plugin =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so";
     if (!QFile::exists(plugin))
         QSKIP("Qt's Wayland platform is missing: scripts/setup.sh test installs qt6-wayland");
     m_weston = std::make_unique<Weston>(display->name(), kOutputSize);
@@ -122,8 +123,7 @@ void tst_Wayland::xdotool(const QStringList &arguments) {
 }
 
 QRgb tst_Wayland::pixel(QPoint designPoint) {
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(m_weston->window()).toImage();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(m_weston->window()).toImage();
     // The kiosk shell centres a window smaller than its output.
     const QPoint origin((kOutputSize.width() - kDesignSize.width()) / 2,
                         (kOutputSize.height() - kDesignSize.height()) / 2);
