@@ -24,6 +24,9 @@ foreach(size IN LISTS TERNOLAX_ICON_SIZES)
 endforeach()
 install(FILES ${svg} RENAME ${appId}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Every size is rendered before the game is built, since installing the game
+# installs them all; ternolax_icon below then finds its sizes made.
+add_custom_target(ternolax_icons DEPENDS ${pngs})
 
 # The window icon, from the same PNGs built into the game as resources
 # (":/icon/<size>.png"): Qt's own PNG reader loads them, so the game needs no
@@ -33,6 +36,7 @@ install(FILES ${svg} RENAME ${appId}.svg
 set(windowIconPngs ${pngs})
 list(FILTER windowIconPngs INCLUDE REGEX "/(16|22|24|32|48|64)\\.png$")
 add_library(ternolax_icon OBJECT)
+add_dependencies(ternolax_icon ternolax_icons)
 qt_add_resources(ternolax_icon window_icon
     PREFIX /icon
     BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
