@@ -2,10 +2,12 @@
 
 #include "StartupProbe.h"
 #include "app/Application.h"
+#include "app/Identity.h"
 #include "form/TForm1.h"
 
 int main(int argc, char *argv[]) {
     Application app(argc, argv);
+    identifyGame();
     Unit1::TForm1 form;
     Unit1::Form1 = &form;
     installStartupProbe(&form, stayRequested(argc, argv));

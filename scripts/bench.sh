@@ -9,7 +9,7 @@ root=$PWD
 runs=${RUNS:-15}
 warmups=2
 
-./scripts/setup.sh
+./scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DTERNOLAX_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" >/dev/null

@@ -3,6 +3,6 @@
 # holds the word lists (the game reads them from its working directory).
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/build.sh -DBUILD_TESTING=OFF
+./scripts/build.sh play -DBUILD_TESTING=OFF
 cd data
 exec ../build/app/ternolax

@@ -3,5 +3,5 @@
 # game into docs/ (offscreen: no display needed).
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+./scripts/build.sh play
 QT_QPA_PLATFORM=offscreen ./build/tools/ternolax_screenshots docs

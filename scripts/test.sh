@@ -4,7 +4,7 @@
 # and runs every test once more there.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/build.sh -DBUILD_TESTING=ON
+./scripts/build.sh test -DBUILD_TESTING=ON
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DTERNOLAX_SANITIZE=ON >/dev/null

@@ -1,6 +1,8 @@
-#include <QDir>
+#include "DesktopEntry.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -9,9 +11,12 @@
 
 namespace {
 
+const QString kAppId = QStringLiteral(TERNOLAX_APPLICATION_ID);
 const QStringList kWordLists = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"};
+const QList<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// Runs a program to its end; returns its exit code, its output in `output`.
+// Runs a program to its end; returns its exit code (-1 if it did not end
+// normally) and what it printed, both channels, in `output`.
 int run(const QString &program, const QStringList &arguments, QString *output,
         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
@@ -24,92 +29,183 @@ int run(const QString &program, const QStringList &arguments, QString *output,
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// The keys of a desktop entry's [Desktop Entry] group.
-QHash<QString, QString> desktopEntry(const QString &path) {
-    QHash<QString, QString> keys;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return keys;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0 && !line.startsWith('#'))
-            keys.insert(line.left(equals), line.mid(equals + 1));
-    }
-    return keys;
-}
-
 QByteArray contents(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One `cmake --install` of the build: `prefix` is the prefix the installed
+// files name; they land under `stage` + `prefix` (DESTDIR, or nothing).
+struct Installation {
+    QString prefix;
+    QString stage;
+    QString at(const QString &path) const { return stage + prefix + QLatin1Char('/') + path; }
+};
+
 } // namespace
 
-// `cmake --install` into a temporary prefix, directly or staged under
-// DESTDIR as packagers do: the game, its lists, its menu entry and its icon.
+// The path of a tool the test runs, or a skip with the reason.
+#define TOOL_OR_SKIP(path, name, package)                                                          \
+    const QString path = QStandardPaths::findExecutable(QStringLiteral(name));                     \
+    if (path.isEmpty())                                                                            \
+    QSKIP(name " is missing: scripts/setup.sh test installs " package)
+
+// `cmake --install` into prefixes a user or a packager might choose, among
+// them one with a space (a home folder "word games") and one with the
+// characters a command line must quote: every installed file is in place,
+// the menu entry starts the installed game in its lists, and the desktop's
+// own checkers accept the entry, the metainfo and the man page.
 class tst_Install : public QObject {
     Q_OBJECT
 
 private slots:
-    void installsLikeADesktopGame_data();
-    void installsLikeADesktopGame();
+    void initTestCase();
+
+    void installsTheGameListsAndIcons_data() { installations(); }
+    void installsTheGameListsAndIcons();
+    void menuEntryStartsTheGameInItsLists_data() { installations(); }
+    void menuEntryStartsTheGameInItsLists();
+    void metainfoDescribesThisRelease_data() { installations(); }
+    void metainfoDescribesThisRelease();
+    void manPageNamesTheInstalledLists_data() { installations(); }
+    void manPageNamesTheInstalledLists();
+
+private:
+    void installations();
+
+    QTemporaryDir m_dir;
+    QList<std::pair<QString, Installation>> m_installations;
 };
 
-void tst_Install::installsLikeADesktopGame_data() {
-    QTest::addColumn<bool>("staged");
-    QTest::newRow("into the prefix") << false;
-    QTest::newRow("staged under DESTDIR") << true;
+void tst_Install::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    const QString tmp = m_dir.path();
+    const QList<std::tuple<QString, QString, bool>> cases = {
+        {"plain prefix", tmp + "/usr", false},
+        {"prefix with a space", tmp + "/word games", false},
+        {"prefix with quotes, a dollar and a backquote", tmp + "/it's \"our\" $HOME `games`",
+         false},
+        {"staged under DESTDIR", "/opt/ternolax test", true},
+    };
+    for (const auto &[name, prefix, staged] : cases) {
+        const Installation installation{prefix, staged ? tmp + "/stage" : QString()};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (staged)
+            environment.insert("DESTDIR", installation.stage);
+        QString output;
+        const int status =
+            run(TERNOLAX_CMAKE_COMMAND, {"--install", TERNOLAX_BUILD_DIR, "--prefix", prefix},
+                &output, environment);
+        QVERIFY2(status == 0, qPrintable(name + ": " + output));
+        m_installations += {name, installation};
+    }
 }
 
-void tst_Install::installsLikeADesktopGame() {
-    QFETCH(bool, staged);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    // Staged, the files go under DESTDIR while the entry names the final prefix.
-    const QString prefix = staged ? "/opt/ternolax-test" : dir.path();
-    const QString root = staged ? dir.path() + prefix : prefix;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (staged)
-        environment.insert("DESTDIR", dir.path());
+void tst_Install::installations() {
+    QTest::addColumn<Installation>("installation");
+    for (const auto &[name, installation] : m_installations)
+        QTest::newRow(qPrintable(name)) << installation;
+}
 
-    QString output;
-    const int status =
-        run(TERNOLAX_CMAKE_COMMAND, {"--install", TERNOLAX_BUILD_DIR, "--prefix", prefix}, &output,
-            environment);
-    QVERIFY2(status == 0, qPrintable(output));
-
-    const QFileInfo game(root + "/bin/ternolax");
+void tst_Install::installsTheGameListsAndIcons() {
+    QFETCH(Installation, installation);
+    const QFileInfo game(installation.at("bin/ternolax"));
     QVERIFY2(game.isFile() && game.isExecutable(), qPrintable(game.filePath()));
     for (const QString &list : kWordLists) {
-        const QByteArray installed = contents(root + "/share/ternolax/" + list);
+        const QByteArray installed = contents(installation.at("share/ternolax/" + list));
         QVERIFY2(!installed.isEmpty(), qPrintable(list));
         QCOMPARE(installed, contents(QString(TERNOLAX_DATA_DIR) + "/" + list));
     }
 
-    const QString icon = root + "/share/icons/hicolor/scalable/apps/ternolax.svg";
-    QFile iconFile(icon);
-    QVERIFY(iconFile.open(QIODevice::ReadOnly));
-    QXmlStreamReader svg(&iconFile);
+    for (int size : kIconSizes) {
+        const QString png = QString("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+        QImageReader reader(installation.at(png));
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), QSize(size, size));
+    }
+    QFile svgFile(installation.at("share/icons/hicolor/scalable/apps/" + kAppId + ".svg"));
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&svgFile);
     QVERIFY(svg.readNextStartElement());
     QCOMPARE(svg.name(), QLatin1String("svg"));
     while (!svg.atEnd())
         svg.readNext();
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+}
 
-    const QString entryPath = root + "/share/applications/ternolax.desktop";
-    const QHash<QString, QString> entry = desktopEntry(entryPath);
+void tst_Install::menuEntryStartsTheGameInItsLists() {
+    QFETCH(Installation, installation);
+    const QString entryPath = installation.at("share/applications/" + kAppId + ".desktop");
+    const QHash<QString, QString> entry = desktopEntryKeys(entryPath);
     QCOMPARE(entry.value("Type"), QString("Application"));
-    QCOMPARE(entry.value("Name"), QString("Ternolax"));
-    QCOMPARE(entry.value("Exec"), prefix + "/bin/ternolax");
-    // The game reads its lists from the folder it starts in.
-    QCOMPARE(entry.value("Path"), prefix + "/share/ternolax");
-    QCOMPARE(entry.value("Icon"), QString("ternolax"));
-    QCOMPARE(entry.value("Categories"), QString("Game;LogicGame;"));
+    QCOMPARE(entry.value("Icon"), kAppId);
+    QVERIFY2(entry.value("Keywords").split(';').contains("hangman"),
+             qPrintable(entry.value("Keywords")));
 
-    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing: run scripts/setup.sh");
+    // A launcher reads Exec this way and runs what it names, in Path.
+    const QString game = installation.prefix + "/bin/ternolax";
+    const std::optional<QStringList> command = desktopEntryCommand(entry.value("Exec"));
+    QVERIFY2(command.has_value(),
+             qPrintable("Exec breaks the quoting rules: " + entry.value("Exec")));
+    QCOMPARE(*command, QStringList{game});
+    QCOMPARE(desktopEntryString(entry.value("TryExec")), std::optional<QString>(game));
+    QVERIFY(QFileInfo(installation.stage + game).isExecutable());
+    const QString lists = installation.prefix + "/share/ternolax";
+    QCOMPARE(desktopEntryString(entry.value("Path")), std::optional<QString>(lists));
+    QVERIFY(QFileInfo::exists(installation.stage + lists + "/Animals.txt"));
+
+    TOOL_OR_SKIP(validator, "desktop-file-validate", "desktop-file-utils");
+    QString output;
     const int verdict = run(validator, {entryPath}, &output);
     QVERIFY2(verdict == 0 && output.trimmed().isEmpty(), qPrintable(output));
+}
+
+void tst_Install::metainfoDescribesThisRelease() {
+    QFETCH(Installation, installation);
+    const QString path = installation.at("share/metainfo/" + kAppId + ".metainfo.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString id, launchable, release;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("id"))
+            id = xml.readElementText();
+        else if (xml.name() == QLatin1String("launchable"))
+            launchable = xml.readElementText();
+        else if (xml.name() == QLatin1String("release") && release.isEmpty())
+            release = xml.attributes().value("version").toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(id, kAppId);
+    QCOMPARE(launchable, kAppId + ".desktop");
+    QCOMPARE(release, QString(TERNOLAX_VERSION));
+
+    TOOL_OR_SKIP(appstreamcli, "appstreamcli", "appstream");
+    QString output;
+    const int verdict = run(appstreamcli, {"validate", "--no-net", path}, &output);
+    QVERIFY2(verdict == 0, qPrintable(output));
+}
+
+void tst_Install::manPageNamesTheInstalledLists() {
+    QFETCH(Installation, installation);
+    const QString page = installation.at("share/man/man6/ternolax.6");
+    QVERIFY(contents(page).contains("\"Ternolax " TERNOLAX_VERSION "\""));
+
+    TOOL_OR_SKIP(groff, "groff", "groff-base");
+    QString output;
+    const int verdict = run(groff, {"-ww", "-z", "-man", "-Tutf8", page}, &output);
+    QVERIFY2(verdict == 0 && output.isEmpty(), qPrintable(output));
+
+    // As a reader sees it: plain text, one line per paragraph.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MANWIDTH", "1000");
+    TOOL_OR_SKIP(man, "man", "man-db");
+    QVERIFY(run(man, {"-E", "ascii", "-l", page}, &output, environment) == 0);
+    const QString lists = installation.prefix + "/share/ternolax";
+    QVERIFY2(output.contains("The lists installed with the game are in " + lists + ";"),
+             qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_Install)

@@ -1,0 +1,33 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the Debian package in Debian's games layout and checks it with
+# lintian. Installs what is missing, configures a release build of its own
+# (never a sanitizer build, whose game would need the sanitizer runtimes),
+# and prints the package's path last.
+#   ./scripts/package.sh [BUILD-DIR [CMAKE-ARGUMENTS...]]
+# BUILD-DIR is build-package unless given; the CMake arguments go to the
+# configure step, e.g. -DTERNOLAX_PACKAGE_MAINTAINER="Name <mail>".
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build-package}
+[ $# -eq 0 ] || shift
+
+./scripts/setup.sh package
+# Debian's hardening and reproducibility flags, as its own packages get
+# them (CMake reads no CPPFLAGS, so they join the compiler's flags).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      -DTERNOLAX_SANITIZE=OFF -DTERNOLAX_BUILD_BENCH=OFF \
+      -DCMAKE_INSTALL_PREFIX=/usr -DTERNOLAX_INSTALL_BINDIR=games \
+      -DTERNOLAX_INSTALL_LISTDIR=share/games/ternolax "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+rm -f "$build"/ternolax_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+package=$(find "$build" -maxdepth 1 -name 'ternolax_*.deb' | head -n 1)
+[ -n "$package" ] || { echo "$0: cpack made no package" >&2; exit 1; }
+lintian --fail-on error "$package" >&2
+echo "$package"
