@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The floor our toolkit sets: an empty Qt Widgets window of the game's size.
 
 #include "StartupProbe.h"

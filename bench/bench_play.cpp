@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // In-process timings on the offscreen form: a letter click until the window
 // is repainted, a whole round of 26 clicks, and the beat of the loss sequence.
 // Prints "name value" lines for scripts/bench.sh.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The game started exactly as app/main.cpp starts it, with the start-up probe.
 
 #include "StartupProbe.h"

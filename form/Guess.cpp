@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A guess on the letter keys.
 
 #include "form/GameState.h"

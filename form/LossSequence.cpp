@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The timed collapse after the sixth mistake: one step per timer event.
 
 #include "form/GameState.h"

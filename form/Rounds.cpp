@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Starting a theme, resetting the board, the next word and the way back to
 // the theme menu.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // libFuzzer entry: every input is a word-list file, loaded at each word
 // number and checked against the word-list rules.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/Errors.h"
 
 #include "game/WordList.h"

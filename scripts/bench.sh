@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds the benchmarks, and measures the game
 # against a bare Qt Widgets window of the same size on a private Xvfb display:
 # start-up, peak memory, idle CPU, clicks and the loss sequence's beat.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what the purpose (see setup.sh) needs, then configures and builds
 # into build/. Extra arguments go to the CMake configure step.
 #   ./scripts/build.sh PURPOSE [CMAKE-ARGUMENTS...]

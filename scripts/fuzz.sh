@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Fuzzes the word-list reader for the given number of seconds (default 600).
 # Installs what is missing, builds the fuzz target with clang into build-fuzz/
 # and runs it on one core. Inputs it finds new paths with go to

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages one or more purposes need, skipping those
 # already present. Run as root (or with sudo available).
 #   ./scripts/setup.sh play            build tools and what the game runs on
@@ -20,7 +23,8 @@ package="dpkg-dev file lintian"
 # bus (dbus-run-session, at-spi2-core's registry) read by a small script on
 # Debian's python3 and pyatspi.
 test="xvfb xdotool weston desktop-file-utils appstream man-db groff-base
-  dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0"
+  dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
+  reuse"
 fuzz="cmake make clang libclang-rt-dev"
 bench="xvfb xdotool"
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, builds, and runs every test; then builds again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
 # and runs every test once more there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Renders the game's window offscreen at four moments of play and saves them
 // as PNG pictures: the theme menu, a round in play, a win and the end of a
 // loss. The real handlers play a short game on word lists of its own.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game the way a screen-reader user does and records what the
 game tells the listener over the accessibility bus.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The built game in a real X window: a theme and letters are clicked with
 // real X input (xdotool), and the screen shows the round won or lost.
 

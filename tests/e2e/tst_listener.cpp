@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The built game in a real X window, read and played the way a screen-reader
 // user does: over a private accessibility bus, by a small pyatspi script
 // (listener.py) that presses buttons through their accessibility action and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Every include and every link points down the layers:
 #   app/ -> form/ -> ui/ and game/
 # ui/ and game/ know nothing of each other or of the layers above them, and

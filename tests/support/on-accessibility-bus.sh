@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ternolax developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command on a private session bus whose accessibility bus is up, as
 # on a desktop where a screen reader runs: Qt joins such a bus only once it
 # is there. Usage: on-accessibility-bus.sh command [arguments]
