@@ -4,7 +4,7 @@
 // The built game in a real X window: a theme and letters are clicked with
 // real X input (xdotool), and the screen shows the round won or lost.
 
-#include "XvfbDisplay.h"
+#include "ExecOnXvfb.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -155,18 +155,7 @@ void tst_EndToEnd::aRoundIsLostWithTheCollapsedScene() {
 }
 
 int main(int argc, char *argv[]) {
-    // The display must exist before Qt connects to it.
-    XvfbDisplay xvfb;
-    display = &xvfb;
-    if (xvfb.isRunning()) {
-        qputenv("DISPLAY", xvfb.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    tst_EndToEnd test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<tst_EndToEnd>(argc, argv, display);
 }
 
 #include "tst_endtoend.moc"

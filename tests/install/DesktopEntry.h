@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// A desktop entry read as the Desktop Entry Specification (1.5) says a
+// A desktop entry read as the freedesktop.org Desktop Entry rules (1.5) say a
 // launcher reads it, written apart from the code that writes the entry.
 
 // The keys of the [Desktop Entry] group, values as written (not unescaped).

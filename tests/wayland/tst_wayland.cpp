@@ -8,7 +8,7 @@
 // Weston passes on as Wayland keyboard input, and seen on Weston's window.
 
 #include "Weston.h"
-#include "e2e/XvfbDisplay.h"
+#include "e2e/ExecOnXvfb.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -161,18 +161,7 @@ void tst_Wayland::aRoundIsWonByKeyboard() {
 }
 
 int main(int argc, char *argv[]) {
-    // The display must exist before Qt connects to it.
-    XvfbDisplay xvfb;
-    display = &xvfb;
-    if (xvfb.isRunning()) {
-        qputenv("DISPLAY", xvfb.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    tst_Wayland test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<tst_Wayland>(argc, argv, display);
 }
 
 #include "tst_wayland.moc"
