@@ -1,0 +1,55 @@
+// Plays the game with the monkey for as long as asked:
+//   ternolax_monkey [events] [seed]
+// It prints the seed first, a progress line as it goes, and the figures at
+// the end; on a broken invariant it prints the last events and a reproducer
+// and exits with 1.
+
+#include "app/Application.h"
+#include "monkey/Driver.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <random>
+#include <unistd.h>
+
+using namespace monkey;
+
+namespace {
+
+void printFigures(const Tally &tally, double seconds, const char *end) {
+    std::fprintf(stderr, "%lld events in %.0f s (%.0f per second): %lld rounds won, %lld lost, "
+                         "%lld failed loads%s",
+                 static_cast<long long>(tally.events), seconds,
+                 seconds > 0 ? double(tally.events) / seconds : 0.0,
+                 static_cast<long long>(tally.wins), static_cast<long long>(tally.losses),
+                 static_cast<long long>(tally.failedLoads), end);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    Application app(argc, argv);
+    const long long events = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device()();
+    std::fprintf(stderr, "Seed %llu, %lld events\n", static_cast<unsigned long long>(seed), events);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = 0;
+    // On a terminal the line is redrawn; in a log, a line every ten seconds.
+    const bool terminal = ::isatty(STDERR_FILENO);
+    const qint64 every = terminal ? 1000 : 10000;
+    const auto progress = [&](const Tally &tally) {
+        if (clock.elapsed() - shownAt < every)
+            return;
+        shownAt = clock.elapsed();
+        printFigures(tally, double(shownAt) / 1000, terminal ? "   \r" : "\n");
+    };
+    const RunResult result = run(seed, events, 600, progress);
+    printFigures(result.tally, double(clock.elapsed()) / 1000, "\n");
+    std::fprintf(stderr, "Seed %llu: %s\n", static_cast<unsigned long long>(seed),
+                 result.failure ? "an invariant broke" : "every invariant held");
+    return result.failure ? 1 : 0;
+}
