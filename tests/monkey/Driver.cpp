@@ -1,13 +1,14 @@
 #include "monkey/Driver.h"
 
-#include "form/FormDescription.h"
 #include "form/GameState.h"
 #include "monkey/Game.h"
+#include "monkey/Watchdog.h"
 
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 using namespace Unit1;
 
@@ -20,104 +21,18 @@ void print(const QString &text) {
     std::fflush(stderr);
 }
 
-const ComponentRow *rowNamed(const char *name) {
-    for (const ComponentRow &row : formDescription()) {
-        if (qstrcmp(row.name, name) == 0)
-            return &row;
-    }
-    return nullptr;
-}
+// However slow the build, one event takes far less than this.
+constexpr std::chrono::seconds kFrozen{30};
 
-// The capital letters of the current word.
-QByteArray lettersOfTheWord() {
-    QByteArray letters;
-    for (int i = 1; i <= WordLen && i <= kLetterCells; ++i) {
-        if (Letters[i] >= 'A' && Letters[i] <= 'Z')
-            letters += Letters[i];
-    }
-    return letters;
+// The events up to and including the one at `last`, at most 50, numbered.
+QString lastEvents(const Events &events, std::size_t last) {
+    QString text = QStringLiteral("The last events up to it:");
+    for (std::size_t i = last >= 49 ? last - 49 : 0; i <= last && i < events.size(); ++i)
+        text += QStringLiteral("\n  %1  %2").arg(i + 1, 8).arg(toText(events[i], true));
+    return text;
 }
 
 } // namespace
-
-// The mix: clicks and keys most, enough beats to see every loss through,
-// a box answered now and then, and a list swapped now and then.
-Event EventSource::next() {
-    Event event;
-    event.draw = below(12);
-    const int roll = below(1000);
-    if (roll < 330) {
-        event.action = Action::Click;
-        event.at = below(2) ? onComponent() : anywhere();
-    } else if (roll < 410) {
-        event.action = Action::DoubleClick;
-        event.at = below(4) ? onComponent() : anywhere();
-    } else if (roll < 660) {
-        event.action = Action::Key;
-        event.key = anyKey();
-    } else if (roll < 910) {
-        event.action = Action::Tick;
-    } else if (roll < 950) {
-        event.action = Action::Answer;
-    } else {
-        event.action = Action::Swap;
-        event.list = 1 + below(5);
-        // Half of the swaps mend a list, so rounds go on being played.
-        event.variant = below(2) ? Variant::Good : Variant(1 + below(kVariants - 1));
-    }
-    return event;
-}
-
-QPoint EventSource::anywhere() {
-    return {below(kClientWidth), below(kClientHeight)};
-}
-
-// A point on a component: a letter key most often, and then the word's own
-// letters more often than chance, so rounds are won as well as lost.
-QPoint EventSource::onComponent() {
-    const int roll = below(100);
-    if (roll < 55) {
-        const QByteArray word = lettersOfTheWord();
-        const char letter = !word.isEmpty() && below(5) < 2 ? word.at(below(int(word.size())))
-                                                            : char('A' + below(26));
-        return inside(qPrintable(QStringLiteral("Button%1").arg(letter - 'A' + 1)));
-    }
-    if (roll < 67)
-        return inside("Next");
-    if (roll < 77)
-        return inside("Menu");
-    if (roll < 92)
-        return inside(qPrintable(QStringLiteral("Button%1").arg(27 + below(5))));
-    const auto rows = formDescription();
-    const ComponentRow &row = rows[std::size_t(below(int(rows.size())))];
-    return row.kind == Kind::Timer ? anywhere() : inside(row.name);
-}
-
-// A point within the component's design place, on the window. The panel
-// stands at the window's corner, so its children's places are the window's.
-QPoint EventSource::inside(const char *name) {
-    const ComponentRow *row = rowNamed(name);
-    const Bounds &b = row->bounds;
-    const QPoint at(b.left + below(qMax(1, b.width)), b.top + below(qMax(1, b.height)));
-    return {qBound(0, at.x(), kClientWidth - 1), qBound(0, at.y(), kClientHeight - 1)};
-}
-
-int EventSource::anyKey() {
-    const int roll = below(100);
-    if (roll < 20)
-        return Qt::Key_Tab;
-    if (roll < 30)
-        return Qt::Key_Backtab;
-    if (roll < 50) {
-        constexpr int arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-        return arrows[below(4)];
-    }
-    if (roll < 70)
-        return Qt::Key_Space;
-    if (roll < 90)
-        return Qt::Key_Return;
-    return Qt::Key_A + below(26);
-}
 
 Play::Play()
     : m_game(std::make_unique<Game>()) {
@@ -161,6 +76,10 @@ std::optional<Failure> Play::step(const Event &event) {
 }
 
 std::optional<Failure> replay(const Events &events, std::vector<bool> *drew) {
+    Watchdog watchdog(kFrozen, [&] {
+        return QStringLiteral("The window froze replaying these events:\n") +
+               toText(events, std::vector<bool>(events.size(), true));
+    });
     Play play;
     if (!play.ready())
         return Failure{0, QStringLiteral("ready"), QStringLiteral("the window never showed")};
@@ -168,6 +87,7 @@ std::optional<Failure> replay(const Events &events, std::vector<bool> *drew) {
     for (const Event &event : events) {
         if ((failure = play.step(event)))
             break;
+        watchdog.beat();
     }
     if (drew)
         *drew = play.drew();
@@ -235,7 +155,15 @@ RunResult run(std::uint64_t seed, std::int64_t count, double shrinkSeconds,
               const std::function<void(const Tally &)> &progress) {
     RunResult result;
     Events events;
+    std::mutex eventsInUse; // the watchdog reads them while an event hangs
     {
+        Watchdog watchdog(kFrozen, [&] {
+            const std::lock_guard lock(eventsInUse);
+            return QStringLiteral("The window froze at event %1 of seed %2.\n")
+                       .arg(events.size())
+                       .arg(seed) +
+                   lastEvents(events, events.size() - 1);
+        });
         EventSource source(seed);
         Play play;
         if (!play.ready()) {
@@ -243,8 +171,12 @@ RunResult run(std::uint64_t seed, std::int64_t count, double shrinkSeconds,
             return result;
         }
         for (std::int64_t i = 0; i < count && !result.failure; ++i) {
-            events.push_back(source.next());
+            {
+                const std::lock_guard lock(eventsInUse);
+                events.push_back(source.next());
+            }
             result.failure = play.step(events.back());
+            watchdog.beat();
             if (progress)
                 progress(play.tally());
         }
@@ -259,10 +191,7 @@ RunResult run(std::uint64_t seed, std::int64_t count, double shrinkSeconds,
               .arg(failure.index + 1)
               .arg(seed)
               .arg(failure.what));
-    print(QStringLiteral("The last events up to it:"));
-    const std::size_t first = failure.index >= 50 ? failure.index - 49 : 0;
-    for (std::size_t i = first; i <= failure.index; ++i)
-        print(QStringLiteral("  %1  %2").arg(i + 1, 8).arg(toText(events[i], true)));
+    print(lastEvents(events, failure.index));
     print(QStringLiteral("Shrinking it (at most %1 s)...").arg(shrinkSeconds));
     result.reproducer = shrink(events, failure, shrinkSeconds);
     const auto again = replay(result.reproducer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monkey/Event.h"
+#include "monkey/EventSource.h"
 #include "monkey/Invariants.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 // Plays the game with random events and checks every invariant after each
 // one; shrinks a failing run to a short reproducer.
@@ -31,26 +31,6 @@ struct Tally {
     std::int64_t losses = 0;      // rounds lost
     std::int64_t failedLoads = 0; // loads that reported an error
     std::int64_t rounds = 0;      // loads that gave a word
-};
-
-// Events drawn from a seed. Where a click lands and which key is pressed
-// may lean on what the window shows (the word's own letters are pressed more
-// often than chance would), but the event records the point or key itself,
-// so a list of events replays without the seed.
-class EventSource {
-public:
-    explicit EventSource(std::uint64_t seed)
-        : m_random(seed) {}
-    Event next();
-
-private:
-    int below(int n) { return int(m_random() % std::uint64_t(n)); }
-    QPoint anywhere();
-    QPoint onComponent();
-    QPoint inside(const char *name);
-    int anyKey();
-
-    std::mt19937_64 m_random;
 };
 
 // One game played event by event from a fresh form.

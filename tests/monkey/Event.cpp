@@ -20,8 +20,9 @@ constexpr std::array<std::pair<int, const char *>, 8> kKeyNames{{
     {Qt::Key_Return, "Return"},
 }};
 
-constexpr std::array<const char *, kVariants> kVariantNames{
-    "good", "missing", "empty", "14-letters", "cr-cr-lf", "lf-only", "high-bytes", "fifo", "folder"};
+constexpr std::array<const char *, kVariants> kVariantNames{"good",       "missing",  "empty",
+                                                            "14-letters", "cr-cr-lf", "lf-only",
+                                                            "high-bytes", "fifo",     "folder"};
 
 constexpr std::array<const char *, 5> kListFiles{"Animals.txt", "Body.txt", "Clothes.txt",
                                                  "Comp.txt", "Nature.txt"};

@@ -38,11 +38,11 @@ inline constexpr int kVariants = 9;
 
 struct Event {
     Action action = Action::Tick;
-    QPoint at;                        // Click, DoubleClick: in the window, design pixels
-    int key = 0;                      // Key: a Qt::Key; Key_Backtab is Shift+Tab
-    int list = 1;                     // Swap: the theme whose list is replaced, 1..5
-    Variant variant = Variant::Good;  // Swap
-    int draw = 0;                     // what a word draw in this event takes, 0..11
+    QPoint at;                       // Click, DoubleClick: in the window, design pixels
+    int key = 0;                     // Key: a Qt::Key; Key_Backtab is Shift+Tab
+    int list = 1;                    // Swap: the theme whose list is replaced, 1..5
+    Variant variant = Variant::Good; // Swap
+    int draw = 0;                    // what a word draw in this event takes, 0..11
 
     friend bool operator==(const Event &, const Event &) = default;
 };

@@ -1,7 +1,6 @@
 #include "monkey/Invariants.h"
 
 #include "monkey/Game.h"
-#include "ui/Accessibility.h"
 
 #include <array>
 
@@ -153,14 +152,20 @@ QString failedLoadOffersOnlyTheWayOn(const Step &step) {
     return step.game.harness().failedLoadFault();
 }
 
+// The shown panel covers the whole board: all but itself and what lies on it.
+bool beneathTheShownPanel(const TForm1 &form, const QWidget *widget) {
+    return form.Panel1->isVisible() && widget != form.Panel1 && !form.Panel1->isAncestorOf(widget);
+}
+
 QString focusRestsOnlyWhereItCanBeUsed(const Step &step) {
-    const QWidget *focus = step.game.form().focusWidget();
-    if (!focus || focus == &step.game.form())
+    const TForm1 &form = step.game.form();
+    const QWidget *focus = form.focusWidget();
+    if (!focus || focus == &form)
         return {};
-    const char *why = !focus->isVisible() ? "hidden"
-                      : !focus->isEnabled() ? "disabled"
-                      : ui::isCovered(focus) ? "covered"
-                                             : nullptr;
+    const char *why = !focus->isVisible()                 ? "hidden"
+                      : !focus->isEnabled()               ? "disabled"
+                      : beneathTheShownPanel(form, focus) ? "covered"
+                                                          : nullptr;
     return why ? QStringLiteral("the focus rests on %1, which is %2")
                      .arg(focus->objectName(), QLatin1String(why))
                : QString();
@@ -188,8 +193,9 @@ QString onlyListErrorsAreReported(const Step &step) {
     const QStringList &reports = step.game.harness().reports;
     const QStringList added = reports.mid(step.before.reports);
     if (!step.expected) {
-        return added.isEmpty() ? QString()
-                               : "reported with no word drawn: " + added.join(QStringLiteral(" | "));
+        return added.isEmpty()
+                   ? QString()
+                   : "reported with no word drawn: " + added.join(QStringLiteral(" | "));
     }
     if (step.game.draws() - step.drawsBefore > 1)
         return QStringLiteral("one event drew %1 words").arg(step.game.draws() - step.drawsBefore);
@@ -220,6 +226,7 @@ QString noDescriptorStaysOpen(const Step &step) {
 
 constexpr std::array<NamedInvariant, 12> kInvariants{{
     {"panelCoversTheBoard", &panelCoversTheBoard},
+    {"anEventPressesOneButtonAtMost", &anEventPressesOneButtonAtMost},
     {"countLabelsShowTheCounts", &countLabelsShowTheCounts},
     {"winsRiseOnlyForAWholeWord", &winsRiseOnlyForAWholeWord},
     {"lossesRiseOnlyAtStepTen", &lossesRiseOnlyAtStepTen},
@@ -228,7 +235,6 @@ constexpr std::array<NamedInvariant, 12> kInvariants{{
     {"failedLoadOffersOnlyTheWayOn", &failedLoadOffersOnlyTheWayOn},
     {"focusRestsOnlyWhereItCanBeUsed", &focusRestsOnlyWhereItCanBeUsed},
     {"timerRunsOnlyDuringTheLossSequence", &timerRunsOnlyDuringTheLossSequence},
-    {"anEventPressesOneButtonAtMost", &anEventPressesOneButtonAtMost},
     {"onlyListErrorsAreReported", &onlyListErrorsAreReported},
     {"noDescriptorStaysOpen", &noDescriptorStaysOpen},
 }};

@@ -13,8 +13,8 @@ namespace {
 const std::array<QList<QByteArray>, 5> kWords{{
     {"OX", "CAT", "EMU", "BEAR", "HORSE", "RABBIT", "MONKEY", "GIRAFFE", "ELEPHANT", "CROCODILE",
      "RHINOCEROS", "HIPPOPOTAMUS"},
-    {"I", "EAR", "EYE", "LEG", "NOSE", "KNEE", "ELBOW", "FINGER", "SHOULDER", "EYEBROW",
-     "BACKBONE", "COLLARBONE"},
+    {"I", "EAR", "EYE", "LEG", "NOSE", "KNEE", "ELBOW", "FINGER", "SHOULDER", "EYEBROW", "BACKBONE",
+     "COLLARBONE"},
     {"HAT", "TIE", "BELT", "SOCK", "COAT", "SCARF", "GLOVE", "JACKET", "SWEATER", "TROUSERS",
      "UNDERGARMENTS", "WAISTCOAT"},
     {"X", "CPU", "RAM", "DISK", "MOUSE", "MODEM", "SCREEN", "ROUTER", "PRINTER", "KEYBOARD",
@@ -103,7 +103,8 @@ Load expectedLoad(int theme, Variant variant, int k) {
     default: {
         const QByteArray line = lineOf(theme, variant, k);
         if (line.size() > 13)
-            return {{}, QStringLiteral("Word %1 in %2 is longer than 13 letters.").arg(k).arg(file)};
+            return {{},
+                    QStringLiteral("Word %1 in %2 is longer than 13 letters.").arg(k).arg(file)};
         return {line, {}};
     }
     }

@@ -11,7 +11,8 @@
 // reader, so the game is checked against an oracle of its own.
 namespace monkey {
 
-// The twelve words of theme 1..5: lengths 1 to 13, repeated letters.
+// The twelve words of theme 1..5. Between them the lists hold words of 1 to
+// 13 letters, and words with a letter more than once.
 const QList<QByteArray> &goodWords(int theme);
 
 // Replaces the list of `theme` in `dir` by `variant`. False when the file

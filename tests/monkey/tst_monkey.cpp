@@ -39,10 +39,10 @@ private slots:
 
 void tst_Monkey::shortRunKeepsEveryInvariant() {
     const RunResult result = run(kSeed, kShortRun, kShrinkSeconds);
-    QVERIFY2(!result.failure, qPrintable(result.failure ? result.failure->invariant + ": " +
-                                                              result.failure->what + "; reproducer: " +
-                                                              toText(result.reproducer)
-                                                        : QString()));
+    QVERIFY2(!result.failure,
+             qPrintable(result.failure ? result.failure->invariant + ": " + result.failure->what +
+                                             "; reproducer: " + toText(result.reproducer)
+                                       : QString()));
     QCOMPARE(result.tally.events, kShortRun);
     // The run went where the invariants speak: rounds won, lost and refused.
     QVERIFY(result.tally.wins > 0);
@@ -72,9 +72,37 @@ void tst_Monkey::aListOfEventsReplaysItsRun() {
     QCOMPARE(trace(play, *printed), fromSeed);
 }
 
-// Every fault the monkey found, as the events that showed it.
+// Every fault the monkey found, as the shrunk events that showed it. Each
+// row broke an invariant (or froze the window) on the game as it stood
+// before the mends that fixed it.
 void tst_Monkey::reproducers_data() {
     QTest::addColumn<QString>("events");
+
+    // Six wrong letters on "CAT", then the timer beat on after step 12.
+    QTest::newRow("the timer beat on after the loss")
+        << QStringLiteral("key Space draw 1; click 67,377; click 515,334; click 224,386; "
+                          "key Backtab; key Return; click 509,386; dclick 121,402; tick; tick; "
+                          "tick; tick; tick; tick; tick; tick; tick; tick; tick; tick");
+    // A lost round, the list taken away, "Next Word": the keys took guesses
+    // on no word, and the first one won.
+    QTest::newRow("a free round after a failed load")
+        << QStringLiteral("key Space draw 7; click 354,343; dclick 198,349; click 549,385; "
+                          "dclick 474,335; click 262,384; dclick 330,400; tick; tick; tick; "
+                          "tick; tick; tick; tick; tick; tick; tick; tick; tick; "
+                          "swap Animals.txt missing; click 127,162 draw 2");
+    QTest::newRow("an empty list gave a round")
+        << QStringLiteral("swap Animals.txt empty; dclick 210,154 draw 11");
+    // The second press of a double-click on "Nature" guessed the letter the
+    // panel had covered.
+    QTest::newRow("a double-click on a theme guessed a letter")
+        << QStringLiteral("dclick 340,355 draw 0");
+    // The list was opened as a file and waited for a writer for ever.
+    QTest::newRow("a named pipe froze the window")
+        << QStringLiteral("swap Clothes.txt fifo; click 230,240 draw 1");
+    QTest::newRow("CR CR LF read as two lines")
+        << QStringLiteral("swap Animals.txt cr-cr-lf; click 210,154 draw 1");
+    QTest::newRow("a long line before the word drawn refused it")
+        << QStringLiteral("swap Body.txt 14-letters; click 210,190 draw 2");
 }
 
 void tst_Monkey::reproducers() {
