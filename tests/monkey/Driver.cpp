@@ -60,8 +60,7 @@ std::optional<Failure> Play::step(const Event &event) {
     ++m_tally.events;
     m_tally.wins += Wins == m_state.wins + 1;
     m_tally.losses += Losses == m_state.losses + 1;
-    if (expected)
-        ++(expected->report.isEmpty() ? m_tally.rounds : m_tally.failedLoads);
+    m_tally.failedLoads += expected && !expected->report.isEmpty();
 
     const Step step{event, m_state, after, *m_game, drawsBefore, expected};
     std::optional<Failure> failure;

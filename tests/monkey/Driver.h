@@ -30,7 +30,6 @@ struct Tally {
     std::int64_t wins = 0;        // rounds won
     std::int64_t losses = 0;      // rounds lost
     std::int64_t failedLoads = 0; // loads that reported an error
-    std::int64_t rounds = 0;      // loads that gave a word
 };
 
 // One game played event by event from a fresh form.

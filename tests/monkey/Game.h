@@ -65,8 +65,8 @@ private:
     void pressKey(int key);
     void settle();
 
+    EventDraws m_draws; // outlives the form, whose draws it serves
     std::unique_ptr<FormHarness> m_harness;
-    EventDraws m_draws;
     std::array<Variant, 5> m_variants{};
     std::unique_ptr<QMessageBox> m_box;
     bool m_ticking = false;
