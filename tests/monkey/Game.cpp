@@ -63,6 +63,7 @@ Game::~Game() {
 void Game::apply(const Event &event) {
     m_draws.setNext(event.draw);
     m_presses = 0;
+    m_harness->reports.clear(); // so a long run does not carry every report in its boards
     QWindow *window = form().windowHandle();
     switch (event.action) {
     case Action::Click:

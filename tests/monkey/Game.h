@@ -42,7 +42,8 @@ public:
     // False when the window never reached the screen or a list was not written.
     [[nodiscard]] bool ready() const { return m_ready; }
 
-    // Does the event, then lets Qt deliver what it posted.
+    // Does the event, then lets Qt deliver what it posted. The harness's
+    // reports are then the event's own.
     void apply(const Event &event);
 
     Unit1::TForm1 &form() const { return *m_harness->form; }

@@ -45,7 +45,9 @@ QString panelCoversTheBoard(const Step &step) {
         if (step.after.board != step.before.board)
             return "beneath the shown panel " +
                    firstDifference(step.before.board, step.after.board);
-        return {};
+        const QStringList &reports = step.game.harness().reports;
+        return reports.isEmpty() ? QString()
+                                 : "beneath the shown panel, reported " + reports.join(" | ");
     }
     return themeStarted(step) ? QString() : QStringLiteral("the panel went without a theme button");
 }
@@ -190,8 +192,7 @@ QString anEventPressesOneButtonAtMost(const Step &step) {
 // Only a load reports, and only what its list gives: the word, or the
 // list's error with its exact text.
 QString onlyListErrorsAreReported(const Step &step) {
-    const QStringList &reports = step.game.harness().reports;
-    const QStringList added = reports.mid(step.before.reports);
+    const QStringList &added = step.game.harness().reports;
     if (!step.expected) {
         return added.isEmpty()
                    ? QString()
@@ -243,11 +244,12 @@ constexpr std::array<NamedInvariant, 12> kInvariants{{
 
 State stateOf(const Game &game) {
     State state;
+    // The board without the event's reports, which follow it.
     state.board = game.harness().board();
+    state.board.resize(state.board.size() - game.harness().reports.size());
     state.panelShown = game.form().Panel1->isVisible();
     state.wins = Wins;
     state.losses = Losses;
-    state.reports = int(game.harness().reports.size());
     state.descriptors = openDescriptors();
     return state;
 }

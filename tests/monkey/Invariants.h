@@ -17,11 +17,10 @@ class Game;
 
 // The game as an event found or left it.
 struct State {
-    QStringList board; // FormHarness::board(): every component, the game state, the reports
+    QStringList board; // FormHarness::board() without the reports: components, game state
     bool panelShown = true;
     int wins = 0;
     int losses = 0;
-    int reports = 0;
     QStringList descriptors;
 };
 State stateOf(const Game &game);
