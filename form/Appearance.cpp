@@ -3,7 +3,6 @@
 
 #include "form/Appearance.h"
 
-#include "form/FormDescription.h"
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
@@ -60,7 +59,7 @@ void setMeasuredTextHeight(int pixels) {
     forcedTextHeight = pixels;
 }
 
-ui::Scale styleForm(QWidget &window) {
+ui::Scale styleForm(QWidget &window, const QSize &designSize) {
     // The background is the system's button-face colour, under the labels too.
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -71,7 +70,7 @@ ui::Scale styleForm(QWidget &window) {
     font.setPixelSize(scale(kFormFontHeight));
     window.setFont(font);
     // Not resizable by dragging; the window system places the window.
-    window.setFixedSize(scale(kClientWidth), scale(kClientHeight));
+    window.setFixedSize(scale(designSize.width()), scale(designSize.height()));
     return scale;
 }
 

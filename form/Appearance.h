@@ -6,6 +6,7 @@
 #include "ui/Look.h"
 #include "ui/Scale.h"
 
+class QSize;
 class QWidget;
 
 namespace Unit1 {
@@ -22,9 +23,10 @@ enum class FontRole {
     Message,     // the message line
 };
 
-// The window's own look: client size, background, default font. Measures the
-// default font and returns the scale at which the layout is to be built.
-ui::Scale styleForm(QWidget &window);
+// The window's own look: background, default font, and its fixed client
+// area, `designSize` at the layout's scale. Measures the default font and
+// returns the scale at which the layout is to be built.
+ui::Scale styleForm(QWidget &window, const QSize &designSize);
 
 // The look of a font role at the layout's scale. The form's default role
 // sets no font of its own: those components take their parent's.

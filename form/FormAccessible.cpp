@@ -3,7 +3,7 @@
 
 #include "form/FormAccessible.h"
 
-#include "form/Scene.h"
+#include "form/GallowsPicture.h"
 #include "form/TForm1.h"
 #include "ui/Accessibility.h"
 
@@ -18,11 +18,6 @@
 namespace Unit1 {
 
 namespace {
-
-// The scene the form holds, if it has one yet.
-Scene *sceneOf(const TForm1 &form) {
-    return form.findChild<Scene *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 class FormAccessible : public QAccessibleWidget {
 public:
@@ -43,17 +38,17 @@ public:
     }
 
 private:
-    // The child widgets in stacking order, the scene in place of the shapes.
+    // The child widgets in stacking order, the picture in place of the shapes.
     std::vector<QObject *> listed() const {
         std::vector<QObject *> children;
-        Scene *scene = sceneOf(*static_cast<TForm1 *>(widget()));
+        QObject *picture = &static_cast<TForm1 *>(widget())->picture();
         for (QObject *child : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w->isWindow())
                 continue;
             if (qobject_cast<Shape *>(w)) {
-                if (scene)
-                    children.push_back(std::exchange(scene, nullptr));
+                if (picture)
+                    children.push_back(std::exchange(picture, nullptr));
                 continue;
             }
             children.push_back(w);
@@ -62,44 +57,44 @@ private:
     }
 };
 
-class SceneAccessible : public QAccessibleObject {
+class PictureAccessible : public QAccessibleObject {
 public:
-    explicit SceneAccessible(Scene *scene)
-        : QAccessibleObject(scene) {}
+    explicit PictureAccessible(GallowsPicture *picture)
+        : QAccessibleObject(picture) {}
 
     QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(&scene()->form());
+        return QAccessible::queryAccessibleInterface(&picture()->form());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? scene()->description() : QString();
+        return t == QAccessible::Name ? picture()->description() : QString();
     }
     QRect rect() const override {
-        const TForm1 &form = scene()->form();
-        const QRect area = scene()->area();
+        const TForm1 &form = picture()->form();
+        const QRect area = picture()->area();
         return QRect(form.mapToGlobal(area.topLeft()), area.size());
     }
     QAccessible::State state() const override {
         QAccessible::State state;
         // The shapes lie beneath the theme panel like the rest of the board.
-        const TForm1 &form = scene()->form();
+        const TForm1 &form = picture()->form();
         state.invisible = !form.isVisible() || ui::isCovered(form.Palka);
         state.readOnly = true;
         return state;
     }
 
 private:
-    Scene *scene() const { return static_cast<Scene *>(object()); }
+    GallowsPicture *picture() const { return static_cast<GallowsPicture *>(object()); }
 };
 
 QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
     if (auto *form = qobject_cast<TForm1 *>(object))
         return new FormAccessible(form);
-    if (auto *scene = qobject_cast<Scene *>(object))
-        return new SceneAccessible(scene);
+    if (auto *picture = qobject_cast<GallowsPicture *>(object))
+        return new PictureAccessible(picture);
     return nullptr;
 }
 
@@ -107,6 +102,7 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
 
 void installFormAccessibility() {
     static const bool installed = [] {
+        ui::installAccessibility(); // the kit's components first, the form's own on top
         QAccessible::installFactory(interfaceFor);
         return true;
     }();

@@ -22,6 +22,12 @@ inline constexpr int kNumberedShapes = 17;             // Shape1..Shape17
 inline constexpr int kFigureParts = 6;                 // head, body, arms, legs
 inline constexpr int kMaxMistakes = 6;
 
+// The steps of the loss sequence that more than the sequence itself watch:
+// "LOSER!" is shown and the loss counted, then the word is revealed and the
+// sequence is over.
+inline constexpr int kLossCountedTick = 10;
+inline constexpr int kWordRevealedTick = 12;
+
 extern int Theme; // 1..5, the Tag of the theme button clicked
 extern game::OneBased<std::string, kThemes> ThemeFiles;
 extern game::TextFile WordFile; // the word list being read

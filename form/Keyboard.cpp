@@ -3,7 +3,7 @@
 
 #include "form/Keyboard.h"
 
-#include "ui/Accessibility.h"
+#include "ui/Components.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

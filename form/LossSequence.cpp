@@ -42,7 +42,7 @@ void TForm1::Timer1Timer(Timer *) {
         Rope->hide();
         Shape1->setTop(88);
         break;
-    case 10: // the top beam strikes the head; the loss is counted now
+    case kLossCountedTick: // the top beam strikes the head; the loss is counted now
         Palka->hide();
         for (Shape *shape : {Udar, Shape13, Shape14, Shape15, Shape16})
             shape->show();
@@ -55,7 +55,7 @@ void TForm1::Timer1Timer(Timer *) {
             shape->hide();
         Shape17->show();
         break;
-    case 12: // the word is revealed
+    case kWordRevealedTick: // the word is revealed
         Label18->show();
         Shape1->setTop(146);
         Next->show();
@@ -65,7 +65,7 @@ void TForm1::Timer1Timer(Timer *) {
         // The sequence is over: nothing wakes the game until the next click.
         Timer1->setEnabled(false);
         break;
-    default: // step 9 is a pause; a step after 12 (a call made by hand) does nothing
+    default: // step 9 is a pause; a step after the last (a call made by hand) does nothing
         break;
     }
 }

@@ -3,9 +3,8 @@
 
 #include "form/Narration.h"
 
+#include "form/GallowsPicture.h"
 #include "form/GameState.h"
-#include "form/Scene.h"
-#include "form/TForm1.h"
 #include "ui/Announcer.h"
 
 #include <QStringList>
@@ -39,32 +38,32 @@ QString sentences(const QStringList &parts) {
 
 } // namespace
 
-Narration::Narration(TForm1 &form)
-    : QObject(&form)
-    , m_form(form)
-    , m_announcer(new ui::Announcer(&form))
-    , m_scene(new Scene(form)) {
+Narration::Narration(const TForm1 &form, GallowsPicture &picture, ui::Announcer &announcer)
+    : m_form(form)
+    , m_picture(picture)
+    , m_announcer(announcer) {
 }
 
 Narration::Before Narration::before() {
     return {Mistakes, Revealed, Wins};
 }
 
-void Narration::afterClick(const Before &before, const ui::Button *sender) {
-    m_scene->refresh();
-    if (sender == m_form.Menu)
-        tell(m_form.Label19->spokenText());
-    else if (sender == m_form.Next || sender->parentWidget() == m_form.Panel1)
+void Narration::afterClick(TForm1::ClickHandler handler, const Before &before,
+                           const ui::Button &sender) {
+    m_picture.refresh();
+    if (handler == &TForm1::MenuClick)
+        tell(m_form.Label19->spokenText()); // back at the theme menu
+    else if (handler == &TForm1::Button27Click || handler == &TForm1::NextClick)
         tell(newWord());
-    else
-        tell(guessOutcome(before, *sender));
+    else if (handler == &TForm1::Button1Click)
+        tell(guessOutcome(before, sender));
 }
 
 void Narration::afterTick() {
-    m_scene->refresh();
-    if (Tick == 10) // the loss is counted
+    m_picture.refresh();
+    if (Tick == kLossCountedTick)
         tell(sentences({shown(m_form.Label15), counted(m_form.Label21, m_form.Label23)}));
-    else if (Tick == 12) // the word is revealed
+    else if (Tick == kWordRevealedTick)
         tell(sentences({shown(m_form.Label18) + QLatin1Char(' ') + cells(QString()) +
                         QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))}));
 }
@@ -81,7 +80,7 @@ QString Narration::guessOutcome(const Before &before, const ui::Button &key) con
         const QString count = counted(m_form.Label16, m_form.Label14);
         if (Mistakes == kMaxMistakes)
             return sentences({guess, count, QStringLiteral("The gallows falls")});
-        return sentences({guess, count, m_scene->description()});
+        return sentences({guess, count, m_picture.description()});
     }
     if (hit)
         return sentences(
@@ -101,8 +100,8 @@ QString Narration::newWord() const {
 QString Narration::cells(const QString &separator) const {
     QStringList read;
     for (int i = 1; i <= kLetterCells; ++i) {
-        auto *cell = qobject_cast<Label *>(m_form.FindComponent(QStringLiteral("Label%1").arg(i)));
-        if (cell && cell->isVisible())
+        const Label *cell = m_form.labelNo(i);
+        if (cell->isVisible())
             read << cell->spokenText();
     }
     return read.join(separator);
@@ -110,7 +109,7 @@ QString Narration::cells(const QString &separator) const {
 
 void Narration::tell(const QString &message) {
     if (!message.isEmpty())
-        m_announcer->announce(message);
+        m_announcer.announce(message);
 }
 
 } // namespace Unit1

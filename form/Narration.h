@@ -3,27 +3,28 @@
 
 #pragma once
 
-#include <QObject>
+#include "form/TForm1.h"
+
 #include <QString>
 
 namespace ui {
 class Announcer;
-class Button;
 } // namespace ui
 
 namespace Unit1 {
 
-class Scene;
-class TForm1;
+class GallowsPicture;
 
 // What a listener is told after each event of the game, in the game's own
 // words: a hit, a mistake, a win, the loss, a new word. The handlers know
 // nothing of it: the form runs it around every handler it calls, and it
-// reads what the handler changed.
-class Narration : public QObject {
-    Q_OBJECT
+// tells from the handler that ran, and what that handler changed, what
+// happened.
+class Narration {
 public:
-    explicit Narration(TForm1 &form);
+    // Tells through `announcer` and keeps `picture`'s name up to date; the
+    // form owns all three.
+    Narration(const TForm1 &form, GallowsPicture &picture, ui::Announcer &announcer);
 
     // The counts a handler may change, taken just before it runs.
     struct Before {
@@ -31,12 +32,10 @@ public:
     };
     static Before before();
 
-    // After a click on `sender`, or after a step of the loss sequence.
-    void afterClick(const Before &before, const ui::Button *sender);
+    // After `handler` ran for a click on `sender`, or after a step of the
+    // loss sequence.
+    void afterClick(TForm1::ClickHandler handler, const Before &before, const ui::Button &sender);
     void afterTick();
-
-    const ui::Announcer &announcer() const { return *m_announcer; }
-    Scene &scene() const { return *m_scene; }
 
 private:
     QString guessOutcome(const Before &before, const ui::Button &key) const;
@@ -44,9 +43,9 @@ private:
     QString cells(const QString &separator) const;
     void tell(const QString &message);
 
-    TForm1 &m_form;
-    ui::Announcer *m_announcer; // owned by the form, as its child
-    Scene *m_scene;             // owned by the form, as its child
+    const TForm1 &m_form;
+    GallowsPicture &m_picture;
+    ui::Announcer &m_announcer;
 };
 
 } // namespace Unit1

@@ -7,10 +7,11 @@
 #include "form/ErrorReport.h"
 #include "form/FormAccessible.h"
 #include "form/FormDescription.h"
+#include "form/GallowsPicture.h"
 #include "form/GameState.h"
 #include "form/Keyboard.h"
 #include "form/Narration.h"
-#include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/DoubleClickGuard.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ TForm1::TForm1(QWidget *parent)
     // the layout is fixed, and right to left would, for one, turn "LOSER!"
     // into "!LOSER".
     setLayoutDirection(Qt::LeftToRight);
-    m_scale = styleForm(*this);
+    m_scale = styleForm(*this, QSize(kClientWidth, kClientHeight));
     createComponents();
     // A double-click presses one button, never one its first click uncovered.
     new ui::DoubleClickGuard(this);
@@ -124,7 +125,9 @@ void TForm1::createComponents() {
     for (int i = 1; i <= kLetterCells; ++i)
         labelNo(i)->setBlankMark("_");
     m_keyboard = new Keyboard(this, chainTabOrder(rows));
-    m_narration = new Narration(*this);
+    m_picture = new GallowsPicture(*this);
+    m_announcer = new ui::Announcer(this);
+    m_narration = std::make_unique<Narration>(*this, *m_picture, *m_announcer);
 }
 
 // Every event reaches its handler here, and the listener is told what it
@@ -138,7 +141,7 @@ void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
                 return;
             const Narration::Before before = Narration::before();
             callHandler([&] { (this->*handler)(button); });
-            m_narration->afterClick(before, button);
+            m_narration->afterClick(handler, before, *button);
         });
     }
     if (const auto handler = row.onTimer) {

@@ -8,11 +8,17 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <span>
 #include <vector>
 
+namespace ui {
+class Announcer;
+} // namespace ui
+
 namespace Unit1 {
 
+class GallowsPicture;
 class Keyboard;
 class Narration;
 struct ComponentRow;
@@ -37,8 +43,19 @@ public:
     QObject *FindComponent(const QString &name) const;
     // Every component, in creation order.
     const std::vector<QObject *> &components() const { return m_components; }
-    // What a listener is told of the game as it goes.
-    const Narration &narration() const { return *m_narration; }
+
+    // Numbered components, found by their composed name ("Label" + 7):
+    // Label1..Label23, Shape1..Shape17, Button1..Button31. Throws
+    // std::logic_error for a number the form does not have.
+    Label *labelNo(int i) const;
+    Shape *shapeNo(int i) const;
+    Button *buttonNo(int i) const;
+
+    // What assistive technology gets besides the components: the picture
+    // that stands for the gallows' shapes, and the notifications that tell
+    // a listener what each event changed.
+    GallowsPicture &picture() const { return *m_picture; }
+    const ui::Announcer &announcer() const { return *m_announcer; }
 
     // The handlers, each called with the component that raised the event.
     void Button27Click(Button *Sender); // a theme button
@@ -46,6 +63,7 @@ public:
     void Timer1Timer(Timer *Sender);    // one step of the loss sequence
     void NextClick(Button *Sender);
     void MenuClick(Button *Sender);
+    using ClickHandler = void (TForm1::*)(Button *Sender);
 
     // The board reset shared by "Next Word" and "Menu".
     void ResetBoard();
@@ -83,17 +101,17 @@ private:
     void winRound();
     void lockLetterKeys();
 
-    // Numbered components, found by their composed name ("Label" + 7).
-    Label *labelNo(int i) const;
-    Shape *shapeNo(int i) const;
-    Button *buttonNo(int i) const;
     template<typename T> T *numbered(const char *prefix, int i) const;
 
     ui::Scale m_scale; // of the layout, from the measured height of the default font
     std::vector<QObject *> m_components;
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
     Keyboard *m_keyboard = nullptr;     // owned as the form's child
-    Narration *m_narration = nullptr;   // owned as the form's child
+    // The screen-reader side: the picture and the announcer are the form's
+    // children, the narration tells through them.
+    GallowsPicture *m_picture = nullptr;
+    ui::Announcer *m_announcer = nullptr;
+    std::unique_ptr<Narration> m_narration;
 };
 
 // The main window, set while the application runs.

@@ -12,8 +12,6 @@ namespace game {
 // word numbers and themes. Out-of-range indexes are a programming error.
 template<typename T, int N> class OneBased {
 public:
-    static constexpr int size() { return N; }
-
     T &operator[](int i) {
         assert(i >= 1 && i <= N);
         return m_items[static_cast<std::size_t>(i - 1)];

@@ -3,6 +3,7 @@
 
 #include "ui/Accessibility.h"
 
+#include "ui/AccessibleText.h"
 #include "ui/Announcer.h"
 #include "ui/Components.h"
 
@@ -10,35 +11,6 @@
 #include <QAccessibleWidget>
 
 namespace ui {
-
-bool isCovered(const QWidget *widget) {
-    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
-        const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
-        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-            const auto *panel = qobject_cast<const Panel *>(siblings[i]);
-            if (panel && panel->isVisible() && panel->geometry().intersects(w->geometry()))
-                return true;
-        }
-    }
-    return false;
-}
-
-QString spokenCaption(const QString &shown) {
-    QString spoken;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size())
-            ++i; // "&x" reads as x, "&&" as one "&"
-        spoken += shown[i];
-    }
-    return spoken.trimmed();
-}
-
-void notifyNameChanged(QObject *object) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
 
 namespace {
 

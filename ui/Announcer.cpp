@@ -3,7 +3,7 @@
 
 #include "ui/Announcer.h"
 
-#include "ui/Accessibility.h"
+#include "ui/AccessibleText.h"
 
 #include <QLabel>
 
@@ -12,7 +12,6 @@ namespace ui {
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
     , m_text(new QLabel(this)) {
-    installAccessibility();
     setObjectName(QStringLiteral("announcer"));
     m_text->setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,7 +3,7 @@
 
 #include "ui/Components.h"
 
-#include "ui/Accessibility.h"
+#include "ui/AccessibleText.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -17,7 +17,6 @@ namespace ui {
 
 Label::Label(QWidget *parent)
     : QWidget(parent) {
-    installAccessibility();
     // Opaque: the label paints its whole rectangle, nothing beneath shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -38,7 +37,7 @@ QString Label::spokenText() const {
 }
 
 void Label::setLook(const Look &look) {
-    applyTypeface(*this, look); // a new font resizes the label (changeEvent)
+    applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
     m_charset = look.charset;
     resize(sizeHint());
     update();
@@ -111,7 +110,6 @@ void Shape::paintEvent(QPaintEvent *) {
 
 Button::Button(QWidget *parent)
     : QPushButton(parent) {
-    installAccessibility();
 }
 
 void Button::setCaption(const Caption &caption) {
@@ -120,14 +118,13 @@ void Button::setCaption(const Caption &caption) {
 }
 
 void Button::setLook(const Look &look) {
-    applyTypeface(*this, look);
+    applyFontAndColour(*this, look);
     m_charset = look.charset;
     setText(decode(m_caption, m_charset));
 }
 
 Panel::Panel(QWidget *parent)
     : QWidget(parent) {
-    installAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -170,9 +167,21 @@ void Panel::notifyCovered(bool covered) {
     }
 }
 
+bool isCovered(const QWidget *widget) {
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const auto *panel = qobject_cast<const Panel *>(siblings[i]);
+            if (panel && panel->isVisible() && panel->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
 Timer::Timer(QObject *parent)
     : QTimer(parent) {
-    // Coarse timers may fire up to 5 % early; each loss step must be a full interval.
+    // Coarse timers may fire up to 5 % early; each beat must be a full interval.
     setTimerType(Qt::PreciseTimer);
 }
 

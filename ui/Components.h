@@ -14,14 +14,14 @@
 #include <QTimer>
 #include <QWidget>
 
-// The form's component kinds. They are the Qt widgets themselves, thin enough
-// that the game rules reach them through a few operations only: show or hide,
-// set a caption, enable or disable, move vertically. Each carries the Tag the
-// rules read from a sender. Positions the rules give are design pixels, which
-// a component scales with the layout (see Scale).
+// The kit's component kinds. They are the Qt widgets themselves, thin enough
+// to be driven through a few operations only: show or hide, set a caption,
+// enable or disable, move vertically. Each carries a Tag its owner can read
+// from a sender. A position given after the layout is built is in design
+// pixels, which the component scales with the layout (see Scale).
 namespace ui {
 
-// Captions are single-byte text, as the word lists are.
+// Captions are single-byte text.
 using Caption = QByteArray;
 
 // A count as its decimal text, "0" for none.
@@ -43,14 +43,10 @@ public:
     QString text() const { return decode(m_caption, m_charset); }
     // The caption as read aloud, "blank" while it is the blank `mark`.
     QString spokenText() const;
-    // A caption that stands for a blank, such as a letter cell's "_".
+    // A caption that stands for a blank, read as "blank" (such as "_").
     void setBlankMark(const Caption &mark) { m_blankMark = mark; }
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
-    // Moves the label to design y pixels from its parent's top, keeping the rest.
-    void setTop(int y) { move(x(), m_scale(y)); }
-    void setScale(Scale scale) { m_scale = scale; }
-
     QSize sizeHint() const override;
 
 protected:
@@ -61,10 +57,9 @@ private:
     Caption m_caption;
     Caption m_blankMark;
     Charset m_charset = Charset::Western;
-    Scale m_scale;
 };
 
-// A figure of the gallows scene, drawn over whatever lies beneath it.
+// A figure (see Figure), drawn over whatever lies beneath it.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -74,9 +69,7 @@ public:
 
     int Tag = 0;
 
-    Kind kind() const { return m_kind; }
     void setKind(Kind kind);
-    QColor fill() const { return m_fill; }
     void setFill(QColor fill);
     // Moves the shape to design y pixels from its parent's top, keeping the rest.
     void setTop(int y) { move(x(), m_scale(y)); }
@@ -109,7 +102,7 @@ private:
     Charset m_charset = Charset::Western;
 };
 
-// The theme panel: an opaque surface that hides and blocks what lies beneath.
+// An opaque surface that hides and blocks what lies beneath it while shown.
 class Panel : public QWidget {
     Q_OBJECT
 public:
@@ -118,7 +111,7 @@ public:
     int Tag = 0;
 
     // The font and colour the panel's children take unless they have their own.
-    void setLook(const Look &look) { applyTypeface(*this, look); }
+    void setLook(const Look &look) { applyFontAndColour(*this, look); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -129,6 +122,12 @@ protected:
 private:
     void notifyCovered(bool covered);
 };
+
+// Whether `widget` lies beneath a shown Panel: a panel that is shown and
+// overlaps it, above it in the stacking order of the widget's parent or of
+// one of its ancestors. A covered widget cannot be seen or reached: it takes
+// no click, no focus and no press from assistive technology.
+bool isCovered(const QWidget *widget);
 
 // The animation timer. Enabling a running timer leaves it running on its
 // current beat instead of restarting it.

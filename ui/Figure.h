@@ -30,7 +30,6 @@ enum class FigureKind {
 // a larger scale have soft edges instead of stair steps; nothing is drawn
 // outside the figure either way.
 enum class Edges { Plain, Smooth };
-QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio = 1.0,
-                    Edges edges = Edges::Plain);
+QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio, Edges edges);
 
 } // namespace ui

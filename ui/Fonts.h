@@ -10,9 +10,9 @@ namespace ui {
 
 // The typefaces the window is designed in.
 enum class Face {
-    Tahoma,        // the form's default font
-    ComicSansMs,   // the letters, the round and theme buttons, "LOSER!"
-    TempusSansItc, // the red counters and the message line
+    Tahoma,        // a humanist sans, the window's default font
+    ComicSansMs,   // a rounded, hand-lettered face
+    TempusSansItc, // an informal, chisel-edged hand
 };
 
 // The families tried for a face, best first: the designed typeface, then a
@@ -23,7 +23,7 @@ const QStringList &familiesOf(Face face);
 // A regular-style font of the face whose characters are `pixelHeight`
 // pixels high (the em size, without internal leading). Where none of the
 // face's families is installed, the system's font of the same general style
-// stands in, so the game always has a font to draw with.
+// stands in, so there is always a font to draw with.
 QFont designFont(Face face, int pixelHeight);
 
 } // namespace ui

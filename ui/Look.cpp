@@ -8,7 +8,7 @@
 
 namespace ui {
 
-void applyTypeface(QWidget &widget, const Look &look) {
+void applyFontAndColour(QWidget &widget, const Look &look) {
     if (look.font)
         widget.setFont(*look.font);
     if (look.textColour) {

@@ -21,7 +21,8 @@ struct Look {
     Charset charset = Charset::Western; // how bytes above 127 of a caption show
 };
 
-// Gives the widget the look's font and text colour.
-void applyTypeface(QWidget &widget, const Look &look);
+// Gives the widget the look's font and text colour; the charset is the
+// component's own to apply, to its caption.
+void applyFontAndColour(QWidget &widget, const Look &look);
 
 } // namespace ui

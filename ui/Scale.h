@@ -7,8 +7,8 @@
 
 namespace ui {
 
-// The layout is drawn for a form font whose text measures 13 pixels high.
-// Where the form's font measures another height, every position, size and
+// A layout is drawn for a window font whose text measures 13 pixels high.
+// Where the window's font measures another height, every position, size and
 // font height is scaled by measured / 13, rounded to the nearest pixel.
 class Scale {
 public:

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/Narration.h"
 #include "support/FormHarness.h"
 #include "support/TestMain.h"
 #include "ui/Announcer.h"
@@ -226,7 +225,7 @@ void tst_Accessibility::aListenerIsToldEachOutcome() {
     for (char letter : keys)
         click(m_game->key(letter));
     tick(steps);
-    const ui::Announcer &announcer = form().narration().announcer();
+    const ui::Announcer &announcer = form().announcer();
     QCOMPARE(announcer.message(), told);
     QAccessibleInterface *iface = accessible(const_cast<ui::Announcer *>(&announcer));
     QCOMPARE(iface->role(), QAccessible::Notification);

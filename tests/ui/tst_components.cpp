@@ -85,16 +85,11 @@ void tst_Components::lookGivesFontColourAndCharset() {
 void tst_Components::setTopFollowsTheScale() {
     QWidget parent;
     Shape shape(&parent);
-    Label label(&parent);
     shape.setGeometry(800, 112, 66, 66);
-    label.move(376, 112);
     shape.setScale(Scale(26));
-    label.setScale(Scale(26));
 
     shape.setTop(146);
-    label.setTop(88);
     QCOMPARE(shape.geometry(), QRect(800, 292, 66, 66));
-    QCOMPARE(label.pos(), QPoint(376, 176));
 }
 
 void tst_Components::timerStartsOnlyOnce() {

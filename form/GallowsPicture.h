@@ -11,18 +11,18 @@ namespace Unit1 {
 
 class TForm1;
 
-// The gallows scene as assistive technology sees it: one picture whose name
-// says what it shows ("The gallows with head, body and left arm."), in place
-// of the shapes it is drawn with.
-class Scene : public QObject {
+// The gallows as assistive technology sees it: one picture whose name says
+// what it shows ("The gallows with head, body and left arm."), standing in
+// for the shapes it is drawn with. The form owns it.
+class GallowsPicture : public QObject {
     Q_OBJECT
 public:
-    explicit Scene(TForm1 &form);
+    explicit GallowsPicture(TForm1 &form);
 
     TForm1 &form() const { return m_form; }
     // What the picture shows now, read from the shapes shown.
     QString description() const;
-    // Where the scene lies on the form: around all its shapes.
+    // Where the picture lies on the form: around all its shapes.
     QRect area() const;
     // Tells assistive technology when the description changed since last told.
     void refresh();

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/Scene.h"
+#include "form/GallowsPicture.h"
 
 #include "form/GameState.h"
 #include "form/TForm1.h"
-#include "ui/Accessibility.h"
+#include "ui/AccessibleText.h"
 
 #include <QStringList>
 
@@ -27,13 +27,13 @@ QString listed(const QStringList &items) {
 
 } // namespace
 
-Scene::Scene(TForm1 &form)
+GallowsPicture::GallowsPicture(TForm1 &form)
     : QObject(&form)
     , m_form(form) {
-    setObjectName(QStringLiteral("scene"));
+    setObjectName(QStringLiteral("picture"));
 }
 
-QString Scene::description() const {
+QString GallowsPicture::description() const {
     const TForm1 &f = m_form;
     if (f.Medal->isVisible())
         return QStringLiteral("The figure stands freed, with its medal.");
@@ -54,7 +54,7 @@ QString Scene::description() const {
     return QStringLiteral("The gallows with ") + listed(parts) + QLatin1Char('.');
 }
 
-QRect Scene::area() const {
+QRect GallowsPicture::area() const {
     QRect area;
     for (QObject *component : m_form.components()) {
         if (auto *shape = qobject_cast<Shape *>(component))
@@ -63,7 +63,7 @@ QRect Scene::area() const {
     return area;
 }
 
-void Scene::refresh() {
+void GallowsPicture::refresh() {
     const QString now = description();
     if (now == m_told)
         return;
