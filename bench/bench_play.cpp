@@ -44,10 +44,6 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, size_t(p * values.size()))];
 }
 
-Button *key(TForm1 &form, int n) {
-    return qobject_cast<Button *>(form.FindComponent(QString("Button%1").arg(n)));
-}
-
 void startRound(TForm1 &form) {
     if (form.Panel1->isVisible()) {
         click(form.Button27);
@@ -75,7 +71,7 @@ void clicks(FormHarness &game) {
             QElapsedTimer clock;
             clock.start();
             const int before = counter.paints;
-            click(key(form, n));
+            click(form.buttonNo(n));
             QCoreApplication::processEvents();
             if (counter.paints > before)
                 perClick.push_back(clock.nsecsElapsed() / 1000.0);
@@ -101,7 +97,7 @@ void lossBeat(FormHarness &game) {
         for (int n = 1; n <= 6; ++n) { // A..F: six wrong letters
             if (n == 6)
                 clock.start();
-            click(key(form, n));
+            click(form.buttonNo(n));
         }
         while (stamps.size() < 12)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

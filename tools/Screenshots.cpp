@@ -31,10 +31,8 @@ void writeWordList(const QString &dir, const char *name, const QByteArray &lines
 
 // Clicks the letter keys of `letters` in turn.
 void guess(TForm1 &form, const char *letters) {
-    for (const char *c = letters; *c; ++c) {
-        const QString name = QStringLiteral("Button%1").arg(*c - 'A' + 1);
-        qobject_cast<Button *>(form.FindComponent(name))->click();
-    }
+    for (const char *c = letters; *c; ++c)
+        form.buttonNo(*c - 'A' + 1)->click();
 }
 
 void save(TForm1 &form, const QString &folder, const char *name) {
@@ -66,7 +64,7 @@ void playAndShoot(TForm1 &form, const QString &folder) {
     form.Next->click(); // MONKEY
     guess(form, "MBCDHJL");
     form.Timer1->setEnabled(false); // the loss sequence, stepped to its end
-    for (int step = 1; step <= 12; ++step)
+    for (int step = 1; step <= kWordRevealedTick; ++step)
         form.Timer1Timer(form.Timer1);
     expect(Losses == 1 && form.Label18->isVisible(), "the end of a loss");
     save(form, folder, "loss.png");

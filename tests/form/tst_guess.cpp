@@ -50,7 +50,7 @@ void tst_Guess::start(const QByteArray &word) {
 QString tst_Guess::shownParts() const {
     QString parts;
     for (int i = 1; i <= kFigureParts; ++i) {
-        if (m_game->form->FindComponent(QString("Shape%1").arg(i))->property("visible").toBool())
+        if (m_game->form->shapeNo(i)->isVisible())
             parts += QString::number(i);
     }
     return parts;

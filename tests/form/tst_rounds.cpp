@@ -113,7 +113,7 @@ void tst_Rounds::nextWordKeepsTheScoreAndHidesALongerWord() {
     QCOMPARE(QByteArray(&Letters[1], WordLen), QByteArray("HORSE"));
     QCOMPARE(m_game->shownCells(), blanks(5));
     for (int i = 6; i <= 9; ++i)
-        QVERIFY(!form().FindComponent(QString("Label%1").arg(i))->property("visible").toBool());
+        QVERIFY(!form().labelNo(i)->isVisible());
     QCOMPARE(WordNo, 2);
     QCOMPARE(Skipped, 0);
     QCOMPARE(Wins, 3);
@@ -154,14 +154,14 @@ void tst_Rounds::resetBoardRestoresTheStartingBoard() {
     f.ResetBoard();
 
     for (int i = 1; i <= kLetterCells; ++i) {
-        auto *cell = qobject_cast<Label *>(f.FindComponent(QString("Label%1").arg(i)));
+        const Label *cell = f.labelNo(i);
         QCOMPARE(cell->caption(), QByteArray("_"));
         QVERIFY(!cell->isVisible());
     }
     for (int i = 1; i <= kLetterKeys; ++i)
-        QVERIFY(f.FindComponent(QString("Button%1").arg(i))->property("enabled").toBool());
+        QVERIFY(f.buttonNo(i)->isEnabled());
     for (int i = 1; i <= kNumberedShapes; ++i)
-        QVERIFY(!f.FindComponent(QString("Shape%1").arg(i))->property("visible").toBool());
+        QVERIFY(!f.shapeNo(i)->isVisible());
     for (QWidget *hidden :
          std::initializer_list<QWidget *>{f.Label15, f.Label17, f.Label18, f.Next, f.Menu, f.Medal})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));

@@ -255,8 +255,8 @@ void tst_Scene::buttonsLieAboveTheScene() {
     // one. (The platform draws both edges of a key alike, so it is the
     // stacking that shows it, not the pixels.)
     for (int n : {1, 7, 12, 14, 25}) {
-        QWidget *lower = m_game->component(QString("Button%1").arg(n));
-        QWidget *higher = m_game->component(QString("Button%1").arg(n + 1));
+        QWidget *lower = form().buttonNo(n);
+        QWidget *higher = form().buttonNo(n + 1);
         QCOMPARE(lower->geometry().right(), higher->geometry().left());
         QCOMPARE(form().childAt(higher->geometry().left(), higher->geometry().center().y()),
                  higher);

@@ -109,8 +109,6 @@ private slots:
 private:
     TForm1 &form() { return *m_game->form; }
     Button *key(char letter) { return m_game->key(letter); }
-    Button *buttonNo(int i) { return m_game->component<Button>(QString("Button%1").arg(i)); }
-    Label *labelNo(int i) { return m_game->component<Label>(QString("Label%1").arg(i)); }
 
     void playRound();
     void press(Button *button);
@@ -204,7 +202,7 @@ void tst_Soak::startRound() {
 
 void tst_Soak::chooseTheme() {
     const int theme = 1 + m_random.below(kThemes);
-    press(qobject_cast<Button *>(form().FindComponent(QString("Button%1").arg(26 + theme))));
+    press(form().buttonNo(26 + theme));
     ++m_count.themes;
     m_wins = m_losses = 0;
     QCOMPARE(Theme, theme);
@@ -303,7 +301,7 @@ void tst_Soak::checkWon() {
     QCOMPARE(form().Label17->caption(), QByteArray("YOU ARE THE BEST!!!"));
     QCOMPARE(Revealed, WordLen);
     for (int i = 1; i <= kLetterKeys; ++i)
-        QVERIFY(!buttonNo(i)->isEnabled());
+        QVERIFY(!form().buttonNo(i)->isEnabled());
     checkCells(m_expected.word);
     checkScore();
 }
@@ -334,7 +332,7 @@ void tst_Soak::checkLost() {
     QVERIFY(form().Shape17->isVisible() && form().Label15->isVisible());
     QCOMPARE(form().Shape1->y(), 146);
     for (int i = 1; i <= kLetterKeys; ++i)
-        QVERIFY(!buttonNo(i)->isEnabled());
+        QVERIFY(!form().buttonNo(i)->isEnabled());
     checkCells(m_expected.word);
     checkScore();
 }
@@ -350,7 +348,7 @@ void tst_Soak::checkScore() {
 void tst_Soak::checkCells(const QByteArray &expected) {
     QVERIFY(WordLen >= 0 && WordLen <= kLetterCells);
     for (int i = 1; i <= kLetterCells; ++i) {
-        Label *cell = labelNo(i);
+        Label *cell = form().labelNo(i);
         QCOMPARE(cell->isVisible(), i <= WordLen);
         if (i <= WordLen)
             QCOMPARE(cell->caption(), QByteArray(1, expected[i - 1]));

@@ -13,14 +13,6 @@ namespace monkey {
 
 namespace {
 
-const Label *cell(const TForm1 &form, int i) {
-    return qobject_cast<const Label *>(form.FindComponent(QStringLiteral("Label%1").arg(i)));
-}
-
-const Shape *shape(const TForm1 &form, int i) {
-    return qobject_cast<const Shape *>(form.FindComponent(QStringLiteral("Shape%1").arg(i)));
-}
-
 QByteArray word() {
     return QByteArray(&Letters[1], qBound(0, WordLen, kLetterCells));
 }
@@ -81,7 +73,7 @@ QString winsRiseOnlyForAWholeWord(const Step &step) {
     if (WordLen < 1)
         return QStringLiteral("a win with no word");
     for (int i = 1; i <= WordLen; ++i) {
-        const Label *shown = cell(step.game.form(), i);
+        const Label *shown = step.game.form().labelNo(i);
         if (!shown->isVisible() || shown->caption() != QByteArray(1, Letters[i]))
             return QStringLiteral("a win on \"%1\" with cell %2 showing \"%3\"")
                 .arg(QString::fromLatin1(word()))
@@ -91,13 +83,13 @@ QString winsRiseOnlyForAWholeWord(const Step &step) {
     return {};
 }
 
-QString lossesRiseOnlyAtStepTen(const Step &step) {
+QString lossesRiseOnlyAtTheCountingStep(const Step &step) {
     const int was = step.before.losses;
     if (Losses == was || (Losses == 0 && themeStarted(step)))
         return {};
     if (Losses != was + 1)
         return QStringLiteral("Losses went from %1 to %2").arg(was).arg(Losses);
-    if (step.event.action != Action::Tick || Tick != 10)
+    if (step.event.action != Action::Tick || Tick != kLossCountedTick)
         return QStringLiteral("a loss counted at step %1").arg(Tick);
     return {};
 }
@@ -106,7 +98,7 @@ QString cellsSpellTheWord(const Step &step) {
     if (WordLen < 0 || WordLen > kLetterCells)
         return QStringLiteral("WordLen is %1").arg(WordLen);
     for (int i = 1; i <= kLetterCells; ++i) {
-        const Label *shown = cell(step.game.form(), i);
+        const Label *shown = step.game.form().labelNo(i);
         if (shown->isVisible() != (i <= WordLen))
             return QStringLiteral("cell %1 is %2 with WordLen %3")
                 .arg(i)
@@ -133,7 +125,7 @@ QString figureShowsTheMistakes(const Step &step) {
     const bool won = form.Medal->isVisible();
     for (int i = 1; i <= kNumberedShapes; ++i) {
         const bool part = i <= kFigureParts && (won || i <= Mistakes);
-        if (shape(form, i)->isVisible() != part)
+        if (form.shapeNo(i)->isVisible() != part)
             return QStringLiteral("Shape%1 is %2 with %3 mistakes%4")
                 .arg(i)
                 .arg(part ? "hidden" : "shown")
@@ -178,7 +170,7 @@ QString focusRestsOnlyWhereItCanBeUsed(const Step &step) {
 
 QString timerRunsOnlyDuringTheLossSequence(const Step &step) {
     const bool running = step.game.form().Timer1->isActive();
-    if (running != (Mistakes == kMaxMistakes && Tick < 12))
+    if (running != (Mistakes == kMaxMistakes && Tick < kWordRevealedTick))
         return QStringLiteral("the timer %1 with %2 mistakes at step %3")
             .arg(running ? "runs" : "stands")
             .arg(Mistakes)
@@ -233,7 +225,7 @@ constexpr std::array<NamedInvariant, 12> kInvariants{{
     {"anEventPressesOneButtonAtMost", &anEventPressesOneButtonAtMost},
     {"countLabelsShowTheCounts", &countLabelsShowTheCounts},
     {"winsRiseOnlyForAWholeWord", &winsRiseOnlyForAWholeWord},
-    {"lossesRiseOnlyAtStepTen", &lossesRiseOnlyAtStepTen},
+    {"lossesRiseOnlyAtTheCountingStep", &lossesRiseOnlyAtTheCountingStep},
     {"cellsSpellTheWord", &cellsSpellTheWord},
     {"figureShowsTheMistakes", &figureShowsTheMistakes},
     {"failedLoadOffersOnlyTheWayOn", &failedLoadOffersOnlyTheWayOn},

@@ -57,15 +57,13 @@ public:
     }
 
     // The letter key of `letter`, 'A' to 'Z'.
-    Unit1::Button *key(char letter) const {
-        return component<Unit1::Button>(QStringLiteral("Button%1").arg(letter - 'A' + 1));
-    }
+    Unit1::Button *key(char letter) const { return form->buttonNo(letter - 'A' + 1); }
 
     // The letter cells shown, as their captions joined ("_A__").
     QByteArray shownCells() const {
         QByteArray cells;
         for (int i = 1; i <= Unit1::kLetterCells; ++i) {
-            auto *cell = component<Unit1::Label>(QStringLiteral("Label%1").arg(i));
+            const Unit1::Label *cell = form->labelNo(i);
             if (cell->isVisible())
                 cells += cell->caption();
         }
