@@ -3,7 +3,7 @@
 
 #include "game/Errors.h"
 
-#include "game/WordList.h"
+#include "game/ListFormat.h"
 
 #include <cerrno>
 

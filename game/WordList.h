@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/ListFormat.h"
 #include "game/OneBased.h"
 
 #include <string>
@@ -10,13 +11,6 @@
 namespace game {
 
 class TextFile;
-
-constexpr int kMaxWordLen = 13;   // one letter cell per character
-constexpr int kWordsPerList = 12; // lines 1..12 of a word list are words
-
-constexpr char kCR = 13;
-constexpr char kLF = 10;
-constexpr char kCtrlZ = 26;
 
 using Letters = OneBased<char, kMaxWordLen>;
 
