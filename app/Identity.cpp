@@ -8,7 +8,7 @@
 
 namespace {
 
-// The icon at every size built in (packaging/Icons.cmake renders them).
+// The icon at every size built in (app/Icons.cmake renders them).
 QIcon gameIcon() {
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icon"));

@@ -8,6 +8,7 @@
 # Qt SVG knows only SVG Tiny, and nothing of ours runs at build time.
 find_program(TERNOLAX_RSVG_CONVERT rsvg-convert REQUIRED)
 
+set(appId ${TERNOLAX_APPLICATION_ID})
 set(svg ${CMAKE_CURRENT_SOURCE_DIR}/ternolax.svg)
 set(TERNOLAX_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(pngs)
