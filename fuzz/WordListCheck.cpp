@@ -156,6 +156,15 @@ std::string checkLoad(std::span<const unsigned char> bytes, const std::string &p
 
 } // namespace
 
+ExpectedWord expectedWord(std::span<const unsigned char> bytes, int k,
+                          const std::string &fileName) {
+    const ExpectedLoad load = expectedLoad(bytes, k, Letters(), fileName);
+    ExpectedWord expected{{}, load.refusal};
+    for (int i = 1; i <= load.wordLen; ++i)
+        expected.word += load.letters[i];
+    return expected;
+}
+
 std::string checkWordList(std::span<const unsigned char> bytes, const std::string &path) {
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

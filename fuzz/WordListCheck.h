@@ -3,10 +3,24 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+// A model of the word-list rules, worked out from a list's bytes in memory
+// and written apart from the game's reader, so that the reader can be
+// checked against it: by the fuzz target, the replay of its corpus, and the
+// monkey.
 namespace fuzz {
+
+// What loading word k (1..12) of a list holding `bytes` gives: the word, or
+// the message the load is refused with (naming the list `fileName`; the
+// error report adds its full stop).
+struct ExpectedWord {
+    std::string word;
+    std::optional<std::string> refusal;
+};
+ExpectedWord expectedWord(std::span<const unsigned char> bytes, int k, const std::string &fileName);
 
 // Writes `bytes` to the file `path` and loads every word number 1..12 from it
 // through the game's reader, checking each load against the word-list rules:

@@ -3,6 +3,9 @@
 
 #include "monkey/WordLists.h"
 
+#include "app/Application.h"
+#include "fuzz/WordListCheck.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -53,6 +56,16 @@ QByteArray lineEnd(Variant variant) {
     }
 }
 
+// The bytes of a variant that is a file of words (or of none).
+QByteArray bytesOf(int theme, Variant variant) {
+    QByteArray bytes;
+    if (variant != Variant::Empty) {
+        for (int k = 1; k <= 12; ++k)
+            bytes += lineOf(theme, variant, k) + lineEnd(variant);
+    }
+    return bytes;
+}
+
 // Takes away whatever stands at `path`: a file, a pipe or an empty folder.
 bool clear(const QString &path) {
     const QByteArray native = QFile::encodeName(path);
@@ -79,14 +92,8 @@ bool writeVariant(const QString &dir, int theme, Variant variant) {
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case Variant::Folder:
         return QDir().mkdir(path);
-    case Variant::Empty: {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly);
-    }
     default: {
-        QByteArray bytes;
-        for (int k = 1; k <= 12; ++k)
-            bytes += lineOf(theme, variant, k) + lineEnd(variant);
+        const QByteArray bytes = bytesOf(theme, variant);
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
@@ -101,14 +108,14 @@ Load expectedLoad(int theme, Variant variant, int k) {
     case Variant::Fifo:
     case Variant::Folder:
         return {{}, QStringLiteral("File access denied.")};
-    case Variant::Empty:
-        return {{}, QStringLiteral("Word %1 in %2 is empty.").arg(k).arg(file)};
     default: {
-        const QByteArray line = lineOf(theme, variant, k);
-        if (line.size() > 13)
-            return {{},
-                    QStringLiteral("Word %1 in %2 is longer than 13 letters.").arg(k).arg(file)};
-        return {line, {}};
+        const QByteArray bytes = bytesOf(theme, variant);
+        const fuzz::ExpectedWord expected = fuzz::expectedWord(
+            {reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size())},
+            k, file.toStdString());
+        if (expected.refusal)
+            return {{}, withFullStop(QString::fromStdString(*expected.refusal))};
+        return {QByteArray::fromStdString(expected.word), {}};
     }
     }
 }

@@ -9,9 +9,10 @@
 #include <QString>
 
 // The word lists the monkey plays on, the variants a swap puts in their
-// place, and what loading word k of each must give. The expected outcome is
-// worked out here from the bytes the variant writes, not by the game's
-// reader, so the game is checked against an oracle of its own.
+// place, and what loading word k of each must give. The expected outcome of
+// a list's bytes comes from the word-list model the fuzz target checks the
+// reader against (fuzz/WordListCheck), not from the game's reader, so the
+// game is checked against an oracle of its own.
 namespace monkey {
 
 // The twelve words of theme 1..5. Between them the lists hold words of 1 to
