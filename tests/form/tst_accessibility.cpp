@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 #include "ui/Announcer.h"
 
@@ -36,7 +36,7 @@ bool nameChangeTold(QObject *object) {
 // What assistive technology is told of the window, offscreen through Qt's
 // accessibility interfaces: the labels, the scene, what lies beneath the
 // theme panel, and what a listener is told after each event.
-class tst_Accessibility : public QObject {
+class tst_Accessibility : public FormSuite {
     Q_OBJECT
 
 private slots:
@@ -45,12 +45,6 @@ private slots:
         if (qEnvironmentVariableIsSet("TERNOLAX_ACCESSIBILITY_BUS")) // Qt joins the bus in its loop
             QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
     }
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-        events.clear();
-    }
-    void cleanup() { m_game.reset(); }
 
     void labelsReadTheirCaptions_data();
     void labelsReadTheirCaptions();
@@ -62,12 +56,10 @@ private slots:
     void aListenerIsToldEachOutcome();
 
 private:
-    TForm1 &form() { return *m_game->form; }
+    void prepare() override { events.clear(); }
     // Starts Animals with `word` as its only word.
     void start(const QByteArray &word);
     void tick(int steps);
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_Accessibility::start(const QByteArray &word) {

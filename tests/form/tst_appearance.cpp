@@ -2,23 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form/Appearance.h"
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
 
 using namespace Unit1;
 
 // The window, its components' fonts and charsets, and the layout at another scale.
-class tst_Appearance : public QObject {
+class tst_Appearance : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-    }
-    void cleanup() { m_game.reset(); }
-
     void window();
     void fonts_data();
     void fonts();
@@ -27,10 +21,7 @@ private slots:
     void leftToRightWhateverTheApplication();
 
 private:
-    TForm1 &form() { return *m_game->form; }
     QImage wonBoard();
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_Appearance::window() {
@@ -39,9 +30,7 @@ void tst_Appearance::window() {
     QPalette palette = system;
     palette.setColor(QPalette::Button, QColor(200, 210, 220));
     QApplication::setPalette(palette);
-    m_game.reset();
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+    QVERIFY(restart());
     QApplication::setPalette(system);
 
     QCOMPARE(form().size(), QSize(634, 448));
@@ -113,10 +102,8 @@ void tst_Appearance::eachComponentShowsItsCharset() {
 
 // Forced to measure 26 pixels, the form builds everything twice as large.
 void tst_Appearance::layoutAtAnotherScale() {
-    m_game.reset();
     setMeasuredTextHeight(26);
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+    QVERIFY(restart());
     setMeasuredTextHeight(0);
 
     QCOMPARE(form().size(), QSize(1268, 896));
@@ -131,9 +118,7 @@ void tst_Appearance::layoutAtAnotherScale() {
 
 // A fresh game's board after a won round: message line, counters, medal.
 QImage tst_Appearance::wonBoard() {
-    m_game.reset();
-    m_game = std::make_unique<FormHarness>();
-    if (!m_game->exposed() || !m_game->writeList("Animals.txt", wordList({"OX"})))
+    if (!restart() || !m_game->writeList("Animals.txt", wordList({"OX"})))
         return {};
     m_game->random.push(0);
     click(form().Button27);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 #include <cerrno>
@@ -38,16 +38,10 @@ Q_DECLARE_METATYPE(Fault)
 
 // Word lists as players may leave them: each gives a clear report or a round
 // played by the rules.
-class tst_BadWordLists : public QObject {
+class tst_BadWordLists : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-    }
-    void cleanup() { m_game.reset(); }
-
     void themeClickOnAnyList_data();
     void themeClickOnAnyList();
     void failedLoadIsNotARound_data();
@@ -55,14 +49,11 @@ private slots:
     void missingListAfterOneThatWorked();
 
 private:
-    TForm1 &form() { return *m_game->form; }
     QWidget *key(char letter) { return m_game->key(letter); }
     void winByLetters(const QByteArray &word, int wins = 1);
     void loseWithEveryKey(const QByteArray &word);
     void expectWon(int wins = 1);
     void breakList(Fault fault);
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_BadWordLists::themeClickOnAnyList_data() {

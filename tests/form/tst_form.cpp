@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form/FormDescription.h"
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 #include <QSet>
@@ -11,16 +11,10 @@
 using namespace Unit1;
 
 // The component set: what the form builds from its description.
-class tst_Form : public QObject {
+class tst_Form : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-    }
-    void cleanup() { m_game.reset(); }
-
     void hasEveryComponentOnce();
     void componentProperties_data();
     void componentProperties();
@@ -31,9 +25,6 @@ private slots:
     void onlyReachableButtonsTakeClicks();
 
 private:
-    TForm1 &form() { return *m_game->form; }
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_Form::hasEveryComponentOnce() {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 using namespace Unit1;
@@ -15,29 +15,20 @@ enum class Outcome { Playing, Won, Losing };
 Q_DECLARE_METATYPE(Outcome)
 
 // Guesses on the letter keys, played with real clicks.
-class tst_Guess : public QObject {
+class tst_Guess : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-    }
-    void cleanup() { m_game.reset(); }
-
     void guesses_data();
     void guesses();
     void aWinShowsTheFreedFigureAndLocksTheKeys();
     void aFailedLoadTakesNoGuess();
 
 private:
-    TForm1 &form() { return *m_game->form; }
     Button *key(char letter) { return m_game->key(letter); }
     // Starts Animals with `word` as its only word.
     void start(const QByteArray &word);
     QString shownParts() const;
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_Guess::start(const QByteArray &word) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 using namespace Unit1;
@@ -20,13 +20,10 @@ QString after(const QString &prefix, const QString &rest) {
 } // namespace
 
 // Playing with the keyboard: the focus, and what the keys press.
-class tst_Keyboard : public QObject {
+class tst_Keyboard : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup() { m_game.reset(); }
-
     void keys_data();
     void keys();
     void activation_data();
@@ -35,7 +32,7 @@ private slots:
     void theFocusedButtonIsMarked();
 
 private:
-    TForm1 &form() { return *m_game->form; }
+    void prepare() override;
     QString focusedName() const;
     // Plays `script`, steps separated by spaces: a key ("Tab", "S-Tab",
     // "Backtab", "Right", "Space", "Enter", "KpEnter", a letter), optionally
@@ -45,13 +42,10 @@ private:
     void typeKey(const QString &key);
     void reactivate();
 
-    std::unique_ptr<FormHarness> m_game;
     QStringList m_pressed;
 };
 
-void tst_Keyboard::init() {
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+void tst_Keyboard::prepare() {
     const char *lists[] = {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"};
     for (const char *list : lists)
         QVERIFY(m_game->writeList(list, wordList({"CAT", "CAT"}))); // "Next Word" reads word 2

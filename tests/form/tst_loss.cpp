@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -10,13 +10,10 @@
 using namespace Unit1;
 
 // The timed collapse after the sixth mistake.
-class tst_Loss : public QObject {
+class tst_Loss : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup() { m_game.reset(); }
-
     void stepsOneByOne();
     void realTimerTakesAtLeastTwelveIntervals();
     void lateTimerEventsAdvanceOneStepEach();
@@ -24,16 +21,12 @@ private slots:
     void aLaterLossStartsAgainAtStepOne();
 
 private:
-    TForm1 &form() { return *m_game->form; }
+    void prepare() override;
     void loseRound(); // six wrong letters on CAT, the "A" guessed first
     QStringList shownScene() const;
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
-void tst_Loss::init() {
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+void tst_Loss::prepare() {
     QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT", "CAT"})));
     m_game->random.push(0);
     click(form().Button27);

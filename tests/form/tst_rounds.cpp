@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 #include <stdexcept>
@@ -17,13 +17,10 @@ QByteArray blanks(int n) {
 } // namespace
 
 // Starting a theme, the next word, the menu, and loads that fail.
-class tst_Rounds : public QObject {
+class tst_Rounds : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup() { m_game.reset(); }
-
     void themeClickStartsARound_data();
     void themeClickStartsARound();
     void nextWordKeepsTheScoreAndHidesALongerWord();
@@ -39,15 +36,11 @@ private slots:
     void doubleClickPressesOneButton();
 
 private:
-    TForm1 &form() { return *m_game->form; }
+    void prepare() override;
     void setScore(int wins, int losses);
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
-void tst_Rounds::init() {
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+void tst_Rounds::prepare() {
     QVERIFY(m_game->writeList("Animals.txt", wordList({"CROCODILE", "HORSE", "CAT"})));
     QVERIFY(m_game->writeList("Body.txt", wordList({"ARM", "KNEE", "ELBOW", "HAND"})));
     QVERIFY(m_game->writeList("Clothes.txt", wordList({"HAT", "SCARF"})));
@@ -312,9 +305,7 @@ void tst_Rounds::doubleClickPressesOneButton_data() {
 void tst_Rounds::doubleClickPressesOneButton() {
     QFETCH(QString, button);
     auto play = [&](bool twice) {
-        m_game.reset(); // before the next game is set up: it zeroes the state on leaving
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
+        QVERIFY(restart());
         QVERIFY(m_game->writeList("Animals.txt", wordList({"CROCODILE", "HORSE"})));
         QVERIFY(m_game->writeList("Nature.txt", wordList({"TREE", "RIVER"})));
         m_game->random.push(0);

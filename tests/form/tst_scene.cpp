@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form/Appearance.h"
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
 
@@ -25,16 +25,10 @@ struct ForcedTextHeight {
 Q_DECLARE_METATYPE(Expect)
 
 // The drawn gallows scene: the figures' pixels and what lies over what.
-class tst_Scene : public QObject {
+class tst_Scene : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_game = std::make_unique<FormHarness>();
-        QVERIFY(m_game->exposed());
-    }
-    void cleanup() { m_game.reset(); }
-
     void shapePixels_data();
     void shapePixels();
     void shapePixelsAtDoubleScale_data() { shapePixels_data(); }
@@ -48,12 +42,9 @@ private slots:
     void curvesAreSmoothAtHighDensity();
 
 private:
-    TForm1 &form() { return *m_game->form; }
     // Hides the panel and every label and shape, then shows `names`.
     void showOnly(const QStringList &names);
     void checkShapePixels(int scale);
-
-    std::unique_ptr<FormHarness> m_game;
 };
 
 void tst_Scene::showOnly(const QStringList &names) {
@@ -179,10 +170,8 @@ void tst_Scene::shapePixels() {
 }
 
 void tst_Scene::shapePixelsAtDoubleScale() {
-    m_game.reset();
     ForcedTextHeight doubled(26);
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+    QVERIFY(restart());
     QCOMPARE(form().size(), QSize(1268, 896));
     checkShapePixels(2);
 }
@@ -288,10 +277,8 @@ void tst_Scene::panelCoversTheWholeBoard() {
 
 // The Tops the rules set while playing are design pixels and scale too.
 void tst_Scene::runningTopsFollowTheScale() {
-    m_game.reset();
     ForcedTextHeight doubled(26);
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+    QVERIFY(restart());
     form().ResetBoard();
     QCOMPARE(form().Shape1->geometry(), QRect(800, 112, 66, 66));
     QCOMPARE(form().Palka3->geometry(), QRect(752, 416, 338, 18));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/FormHarness.h"
+#include "support/FormSuite.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -97,17 +97,14 @@ int openDescriptors() {
 // Ten thousand rounds in one process through the real handlers: theme
 // clicks, guesses, wins, losses stepped through the timer, "Next Word",
 // "Menu", lists that fail to load. The state is checked after every step.
-class tst_Soak : public QObject {
+class tst_Soak : public FormSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup() { m_game.reset(); }
-
     void tenThousandRounds();
 
 private:
-    TForm1 &form() { return *m_game->form; }
+    void prepare() override;
     Button *key(char letter) { return m_game->key(letter); }
 
     void playRound();
@@ -123,7 +120,6 @@ private:
     void checkScore();
     void checkCells(const QByteArray &expected);
 
-    std::unique_ptr<FormHarness> m_game;
     SeededRandom m_random;
     ExpectedWord m_expected;
     bool m_byNext = false; // the round was asked for with "Next Word"
@@ -135,9 +131,7 @@ private:
     } m_count;
 };
 
-void tst_Soak::init() {
-    m_game = std::make_unique<FormHarness>();
-    QVERIFY(m_game->exposed());
+void tst_Soak::prepare() {
     setRandomSource(&m_random);
     for (int theme = 1; theme <= kThemes; ++theme)
         QVERIFY(m_game->writeList(kListNames[theme - 1], listOf(theme)));
