@@ -4,7 +4,7 @@
 // The built game in a real X window: a theme and letters are clicked with
 // real X input (xdotool), and the screen shows the round won or lost.
 
-#include "ExecOnXvfb.h"
+#include "support/ExecOnXvfb.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -6,7 +6,7 @@
 // (listener.py) that presses buttons through their accessibility action and
 // records every event the game sends. The test checks what a listener gets.
 
-#include "XvfbDisplay.h"
+#include "support/XvfbDisplay.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 // Weston passes on as Wayland keyboard input, and seen on Weston's window.
 
 #include "Weston.h"
-#include "e2e/ExecOnXvfb.h"
+#include "support/ExecOnXvfb.h"
 
 #include <QGuiApplication>
 #include <QImage>
