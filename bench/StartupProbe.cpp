@@ -44,8 +44,8 @@ protected:
     // Watches every widget: an opaque child may cover the window, which then
     // never paints itself.
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == m_window) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window) {
             m_seen = true;
             // Report once the paint has been delivered and flushed to the screen.
             QTimer::singleShot(0, this, [this] {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Draws.h"
-#include "game/RandomSource.h"
 #include "game/FixedRandom.h"
+#include "game/RandomSource.h"
 
 #include <QTest>
 

@@ -86,7 +86,8 @@ void tst_Typeface::codePagesAgreeWithIconv() {
     for (int byte = 0; byte < 256; ++byte) {
         const QString ours = ui::decode(QByteArray(1, char(byte)), charset);
         QCOMPARE(ours.size(), 1);
-        const std::optional<char16_t> theirs = iconvDecode(converter, static_cast<unsigned char>(byte));
+        const std::optional<char16_t> theirs =
+            iconvDecode(converter, static_cast<unsigned char>(byte));
         if (!theirs) {
             refused += char(byte);
             QCOMPARE(ours.at(0).unicode(), char16_t(byte));
