@@ -62,8 +62,11 @@ void tst_Package::initTestCase() {
                 qPrintable(QString("%1 is missing: scripts/setup.sh test installs it").arg(tool)));
     }
     QString output;
-    const int status = run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {TERNOLAX_PACKAGE_BUILD_DIR},
-                           &output, 1500, QProcess::ForwardedErrorChannel);
+    // The suite's set-up has installed the tools checked above: the script
+    // only builds and checks.
+    const int status =
+        run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {"--no-install", TERNOLAX_PACKAGE_BUILD_DIR},
+            &output, 1500, QProcess::ForwardedErrorChannel);
     QVERIFY2(status == 0, qPrintable(output));
     m_package = output.trimmed().section('\n', -1);
     QVERIFY2(m_package.endsWith(".deb") && QFile::exists(m_package), qPrintable(output));
