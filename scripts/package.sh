@@ -6,15 +6,19 @@
 # lintian. Installs what is missing, configures a release build of its own
 # (never a sanitizer build, whose game would need the sanitizer runtimes),
 # and prints the package's path last.
-#   ./scripts/package.sh [BUILD-DIR [CMAKE-ARGUMENTS...]]
+#   ./scripts/package.sh [--no-install] [BUILD-DIR [CMAKE-ARGUMENTS...]]
 # BUILD-DIR is build-package unless given; the CMake arguments go to the
 # configure step, e.g. -DTERNOLAX_PACKAGE_MAINTAINER="Name <mail>".
+# --no-install leaves out the set-up step, for callers that have installed
+# the packaging tools already (the test suite).
 set -eu
 cd "$(dirname "$0")/.."
+install=yes
+if [ "${1:-}" = --no-install ]; then install=no; shift; fi
 build=${1:-build-package}
 [ $# -eq 0 ] || shift
 
-./scripts/setup.sh package
+[ "$install" = no ] || ./scripts/setup.sh package
 # Debian's hardening and reproducibility flags, as its own packages get
 # them (CMake reads no CPPFLAGS, so they join the compiler's flags).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
