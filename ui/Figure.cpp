@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ui {
@@ -33,28 +34,45 @@ struct Outline {
     }
 };
 
-// The figure in box pixels, with the integer arithmetic of the design.
-Outline outlineOf(FigureKind kind, QSize box) {
+// A figure edge at `edge` device pixels, moved to the pixel boundary where
+// judging each pixel at its centre puts it: a pixel whose centre lies on the
+// edge is inside when the edge is its left or top, outside when it is its
+// right or bottom. An edge on a pixel boundary stays where it is.
+qreal onPixelBoundary(qreal edge) {
+    return std::ceil(edge - 0.5);
+}
+
+// A box of the design's arithmetic, in box pixels, as device pixels.
+QRectF onDevicePixels(qreal left, qreal top, qreal width, qreal height, qreal ratio) {
+    return QRectF(
+        QPointF(onPixelBoundary(left * ratio), onPixelBoundary(top * ratio)),
+        QPointF(onPixelBoundary((left + width) * ratio), onPixelBoundary((top + height) * ratio)));
+}
+
+// The figure in device pixels, with the integer arithmetic of the design.
+// Its box lies on whole device pixels, where the plain figure's does, so at
+// a fractional ratio smooth edges blur no straight edge and shift no curve.
+Outline outlineOf(FigureKind kind, QSize box, qreal ratio) {
     const int w = box.width();
     const int h = box.height();
     const int s = std::min(w, h);
     switch (kind) {
-    case FigureKind::RoundRect:
-        return {QRectF(0, 0, w, h), (s / 4) / 2.0, (s / 4) / 2.0};
-    case FigureKind::Ellipse:
-        return {QRectF(0, 0, w, h), w / 2.0, h / 2.0};
-    case FigureKind::Circle:
-        return {QRectF((w - s) / 2, (h - s) / 2, s, s), s / 2.0, s / 2.0};
+    case FigureKind::RoundRect: {
+        const qreal radius = (s / 4) / 2.0 * ratio;
+        return {onDevicePixels(0, 0, w, h, ratio), radius, radius};
+    }
+    case FigureKind::Ellipse: {
+        const QRectF bounds = onDevicePixels(0, 0, w, h, ratio);
+        return {bounds, bounds.width() / 2, bounds.height() / 2};
+    }
+    case FigureKind::Circle: {
+        const QRectF bounds = onDevicePixels((w - s) / 2, (h - s) / 2, s, s, ratio);
+        return {bounds, bounds.width() / 2, bounds.height() / 2};
+    }
     case FigureKind::Rectangle:
         break;
     }
-    return {QRectF(0, 0, w, h)};
-}
-
-Outline scaled(const Outline &outline, qreal ratio) {
-    const QRectF &b = outline.bounds;
-    return {QRectF(b.x() * ratio, b.y() * ratio, b.width() * ratio, b.height() * ratio),
-            outline.radiusX * ratio, outline.radiusY * ratio};
+    return {onDevicePixels(0, 0, w, h, ratio)};
 }
 
 // The figure inside its outline: `width` in from every edge.
@@ -141,9 +159,11 @@ QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio, Edges 
 
     // The outline is one box pixel wide, however many device pixels that spans.
     const qreal outlineWidth = std::max<qreal>(1.0, ratio);
-    const Outline figure = scaled(outlineOf(kind, box), ratio);
+    const Outline figure = outlineOf(kind, box, ratio);
     if (edges == Edges::Smooth) {
-        paintSmooth(image, figure, outlineWidth, fill);
+        // Its inner edge on whole device pixels too: as wide as the plain
+        // outline along a straight edge.
+        paintSmooth(image, figure, qFloor(outlineWidth), fill);
         return image;
     }
     const std::vector<char> covered = coverageOf(figure, size);

@@ -22,13 +22,16 @@ enum class FigureKind {
 // it so that what lies beneath stays visible. The figure covers the pixels
 // from its left and top edges up to, but not including, its right and
 // bottom edges. `ratio` is the device pixel ratio: the image holds
-// box * ratio pixels and the outline stays one box pixel wide.
+// box * ratio pixels, rounded up, and the outline stays one box pixel wide,
+// along a straight edge rounded down to whole device pixels.
 //
 // Plain, each pixel is in the figure or not, judged at its centre: the
 // pixel-exact look of the design. Smooth, each pixel takes the share of it
 // the figure and its outline cover, so curves drawn at a higher density or
-// a larger scale have soft edges instead of stair steps; nothing is drawn
-// outside the figure either way.
+// a larger scale have soft edges instead of stair steps. Either way the
+// figure's box lies on whole device pixels, where judging at the centre
+// puts it, so straight edges are the same solid pixels in both and only the
+// pixels a curve cuts differ; nothing is drawn outside the figure.
 enum class Edges { Plain, Smooth };
 QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio, Edges edges);
 

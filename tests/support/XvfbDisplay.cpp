@@ -32,7 +32,7 @@ XvfbDisplay::XvfbDisplay() {
                     const_cast<char *>(fd.constData()),
                     const_cast<char *>("-screen"),
                     const_cast<char *>("0"),
-                    const_cast<char *>("1024x768x24"),
+                    const_cast<char *>("1600x1200x24"),
                     const_cast<char *>("-noreset"),
                     const_cast<char *>("-nolisten"),
                     const_cast<char *>("tcp"),
