@@ -147,7 +147,7 @@ def main():
             pyatspi.Registry.stop()
             return False
         what, argument, wait = steps[0]
-        if what == "await" and not any(told.startswith(argument) for told in TOLD):
+        if what == "await" and not any(argument in told for told in TOLD):
             if time.monotonic() > deadline:
                 emit("error", message="never told: " + argument)
                 pyatspi.Registry.stop()

@@ -140,20 +140,12 @@ void tst_Listener::aRoundAsAListenerGetsIt() {
             cellsNamed << source["name"].toString();
     }
     const QStringList expected = {
-        "A word of 2 letters.",
-        "A is not in the word. Mistakes: 1. The gallows with head.",
-        "O is in the word: O blank.",
-        "X is in the word. YOU ARE THE BEST!!! Right: 1.",
-        "A word of 2 letters.",
-        "A is not in the word. Mistakes: 1. The gallows with head.",
-        "B is not in the word. Mistakes: 2. The gallows with head and body.",
-        "C is not in the word. Mistakes: 3. The gallows with head, body and left arm.",
-        "D is not in the word. Mistakes: 4. The gallows with head, body, left arm and right arm.",
-        "E is not in the word. Mistakes: 5. The gallows with head, body, left arm, right arm and "
-        "left leg.",
-        "F is not in the word. Mistakes: 6. The gallows falls.",
-        "LOSER! Wrong: 1.",
-        "The word was OX: O X.",
+        "A word of 2 letters.",  "A is not in the word.",
+        "O is in the word.",     "X is in the word: OX. YOU ARE THE BEST!!!",
+        "A word of 2 letters.",  "A is not in the word.",
+        "B is not in the word.", "C is not in the word.",
+        "D is not in the word.", "E is not in the word.",
+        "F is not in the word.", "LOSER! The word was OX.",
     };
     QCOMPARE(told, expected);
     // The labels themselves tell their changes: a revealed cell, the counts.

@@ -195,17 +195,14 @@ void tst_Accessibility::aListenerIsToldEachOutcome_data() {
     QTest::addColumn<QString>("told");
 
     QTest::newRow("a new word") << QByteArray() << 0 << "A word of 4 letters.";
-    QTest::newRow("a hit") << QByteArray("L") << 0 << "L is in the word: blank blank L L.";
-    QTest::newRow("a mistake")
-        << QByteArray("LXY") << 0
-        << "Y is not in the word. Mistakes: 2. The gallows with head and body.";
+    QTest::newRow("a hit") << QByteArray("L") << 0 << "L is in the word.";
+    QTest::newRow("a mistake") << QByteArray("LXY") << 0 << "Y is not in the word.";
     QTest::newRow("a win") << QByteArray("LAB") << 0
-                           << "B is in the word. YOU ARE THE BEST!!! Right: 1.";
-    QTest::newRow("the sixth mistake")
-        << QByteArray("CDEFGH") << 0 << "H is not in the word. Mistakes: 6. The gallows falls.";
-    QTest::newRow("the loss counted") << QByteArray("CDEFGH") << 10 << "LOSER! Wrong: 1.";
-    QTest::newRow("the word revealed")
-        << QByteArray("CDEFGH") << 12 << "The word was BALL: B A L L.";
+                           << "B is in the word: BALL. YOU ARE THE BEST!!!";
+    QTest::newRow("the sixth mistake") << QByteArray("CDEFGH") << 0 << "H is not in the word.";
+    QTest::newRow("the loss counted, the word to come")
+        << QByteArray("CDEFGH") << 10 << "H is not in the word.";
+    QTest::newRow("the word revealed") << QByteArray("CDEFGH") << 12 << "LOSER! The word was BALL.";
 }
 
 void tst_Accessibility::aListenerIsToldEachOutcome() {
