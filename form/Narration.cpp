@@ -18,11 +18,6 @@ QString shown(const Label *label) {
     return label->isVisible() ? label->spokenText() : QString();
 }
 
-// "Mistakes: 3" from a caption and its count.
-QString counted(const Label *caption, const Label *count) {
-    return caption->spokenText() + QLatin1Char(' ') + count->spokenText();
-}
-
 // Sentences joined, each ending in a full stop unless it has its own mark.
 QString sentences(const QStringList &parts) {
     QStringList done;
@@ -61,30 +56,26 @@ void Narration::afterClick(TForm1::ClickHandler handler, const Before &before,
 
 void Narration::afterTick() {
     m_picture.refresh();
-    if (Tick == kLossCountedTick)
-        tell(sentences({shown(m_form.Label15), counted(m_form.Label21, m_form.Label23)}));
-    else if (Tick == kWordRevealedTick)
-        tell(sentences({shown(m_form.Label18) + QLatin1Char(' ') + cells(QString()) +
-                        QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))}));
+    // The loss is told once, with the word, as the sequence ends: news at
+    // its tenth step would be cut off by the word two steps later.
+    if (Tick == kWordRevealedTick)
+        tell(sentences({shown(m_form.Label15), shown(m_form.Label18) + QLatin1Char(' ') + word()}));
 }
 
+// The letter and the verdict, and on a win the word. Short, since a reader
+// stops speaking at the next key: how far the figure has grown is in the
+// picture's name, and the counts are in their labels.
 QString Narration::guessOutcome(const Before &before, const ui::Button &key) const {
-    const QString letter = key.text();
     const bool hit = Revealed > before.revealed;
-    const QString guess =
-        letter + (hit ? QStringLiteral(" is in the word") : QStringLiteral(" is not in the word"));
-    if (Wins > before.wins)
-        return sentences({WordLen > 0 ? guess : QString(), shown(m_form.Label17),
-                          counted(m_form.Label20, m_form.Label22)});
-    if (Mistakes > before.mistakes) {
-        const QString count = counted(m_form.Label16, m_form.Label14);
-        if (Mistakes == kMaxMistakes)
-            return sentences({guess, count, QStringLiteral("The gallows falls")});
-        return sentences({guess, count, m_picture.description()});
+    const QString guess = key.text() + (hit ? QStringLiteral(" is in the word")
+                                            : QStringLiteral(" is not in the word"));
+    if (Wins > before.wins) {
+        if (WordLen == 0)
+            return sentences({shown(m_form.Label17)}); // no letter was looked for
+        return sentences({guess + QStringLiteral(": ") + word(), shown(m_form.Label17)});
     }
-    if (hit)
-        return sentences(
-            {guess + QLatin1Char(':') + QLatin1Char(' ') + cells(QStringLiteral(" "))});
+    if (hit || Mistakes > before.mistakes)
+        return sentences({guess});
     return QString();
 }
 
@@ -96,15 +87,12 @@ QString Narration::newWord() const {
         {shown(m_form.Label17), QStringLiteral("A word of %1 %2").arg(WordLen).arg(letters)});
 }
 
-// The letter cells shown, as read: letters and blanks.
-QString Narration::cells(const QString &separator) const {
-    QStringList read;
-    for (int i = 1; i <= kLetterCells; ++i) {
-        const Label *cell = m_form.labelNo(i);
-        if (cell->isVisible())
-            read << cell->spokenText();
-    }
-    return read.join(separator);
+// The word as its cells read once they all show their letters.
+QString Narration::word() const {
+    QString read;
+    for (int i = 1; i <= WordLen; ++i)
+        read += m_form.labelNo(i)->spokenText();
+    return read;
 }
 
 void Narration::tell(const QString &message) {

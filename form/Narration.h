@@ -40,7 +40,7 @@ public:
 private:
     QString guessOutcome(const Before &before, const ui::Button &key) const;
     QString newWord() const;
-    QString cells(const QString &separator) const;
+    QString word() const;
     void tell(const QString &message);
 
     const TForm1 &m_form;

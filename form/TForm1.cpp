@@ -13,6 +13,7 @@
 #include "form/Narration.h"
 #include "ui/Announcer.h"
 #include "ui/DoubleClickGuard.h"
+#include "ui/ShowingStates.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -124,10 +125,12 @@ void TForm1::createComponents() {
     }
     for (int i = 1; i <= kLetterCells; ++i)
         labelNo(i)->setBlankMark("_");
+    Panel1->setTitle(Label19); // "Choose the theme:"
     m_keyboard = new Keyboard(this, chainTabOrder(rows));
     m_picture = new GallowsPicture(*this);
     m_announcer = new ui::Announcer(this);
     m_narration = std::make_unique<Narration>(*this, *m_picture, *m_announcer);
+    new ui::ShowingStates(this); // last: it watches every widget made before it
 }
 
 // Every event reaches its handler here, and the listener is told what it

@@ -21,10 +21,12 @@ package="dpkg-dev file lintian"
 # Real windows under X11 (Xvfb, xdotool) and Wayland (weston); the checkers
 # of the installed menu entry, metainfo and man page; a private accessibility
 # bus (dbus-run-session, at-spi2-core's registry) read by a small script on
-# Debian's python3 and pyatspi; the licence and layout checks of the tree.
+# Debian's python3 and pyatspi, and by the screen reader Orca, whose speech
+# speech-dispatcher writes to a file; the licence and layout checks of the
+# tree.
 test="xvfb xdotool weston desktop-file-utils appstream man-db groff-base
   dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
-  reuse clang-format"
+  orca speech-dispatcher reuse clang-format"
 fuzz="cmake make clang libclang-rt-dev"
 bench="xvfb xdotool"
 

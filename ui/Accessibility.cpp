@@ -38,6 +38,16 @@ public:
     }
 };
 
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+// `other` in the relation `relation` (a label of, or labelled by, the one
+// asked), when `match` asks for it.
+Relations related(QObject *other, QAccessible::Relation relation, QAccessible::Relation match) {
+    if (!other || !(match & relation))
+        return {};
+    return {{QAccessible::queryAccessibleInterface(other), relation}};
+}
+
 class LabelAccessible : public ComponentAccessible {
 public:
     explicit LabelAccessible(Label *label)
@@ -47,6 +57,25 @@ public:
         if (t == QAccessible::Name)
             return static_cast<const Label *>(widget())->spokenText();
         return ComponentAccessible::text(t);
+    }
+    // The title of a panel labels it.
+    Relations relations(QAccessible::Relation match) const override {
+        auto *panel = qobject_cast<Panel *>(widget()->parentWidget());
+        if (panel && panel->title() == widget())
+            return related(panel, QAccessible::Labelled, match);
+        return {};
+    }
+};
+
+// Labelled by its title, so a reader says what the panel is for as the
+// focus comes into it.
+class PanelAccessible : public ComponentAccessible {
+public:
+    explicit PanelAccessible(Panel *panel)
+        : ComponentAccessible(panel, QAccessible::Pane) {}
+
+    Relations relations(QAccessible::Relation match) const override {
+        return related(static_cast<Panel *>(widget())->title(), QAccessible::Label, match);
     }
 };
 
@@ -78,7 +107,7 @@ private:
     Button *button() const { return static_cast<Button *>(widget()); }
 };
 
-// Spoken when it appears: its name is the message, and so is its label's.
+// Spoken when it appears: its name is the message.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer *announcer)
@@ -97,7 +126,7 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
     if (auto *button = qobject_cast<Button *>(object))
         return new ButtonAccessible(button);
     if (auto *panel = qobject_cast<Panel *>(object))
-        return new ComponentAccessible(panel, QAccessible::Pane);
+        return new PanelAccessible(panel);
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new AnnouncerAccessible(announcer);
     return nullptr;

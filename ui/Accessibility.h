@@ -5,9 +5,11 @@
 
 // How assistive technology (a screen reader, through Qt's accessibility
 // bridge) sees the widget kit's components: labels read their captions,
-// buttons are pressed through the reader's "Press" action, an announcer is a
-// notification, and whatever lies beneath a shown panel is reported as not
-// showing, takes no focus and offers nothing to press.
+// buttons are pressed through the reader's "Press" action, a panel is
+// labelled by its title, an announcer is a notification, and whatever lies
+// beneath a shown panel is reported as not showing, takes no focus and
+// offers nothing to press. What starts or stops showing is told by
+// ShowingStates.
 namespace ui {
 
 // Makes Qt ask the widget kit for its components' accessible interfaces.

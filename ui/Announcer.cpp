@@ -5,23 +5,18 @@
 
 #include "ui/AccessibleText.h"
 
-#include <QLabel>
-
 namespace ui {
 
 Announcer::Announcer(QWidget *parent)
-    : QWidget(parent)
-    , m_text(new QLabel(this)) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
-    m_text->setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(0, 0); // its label lies clipped inside it, never drawn
+    resize(0, 0);
     hide();
 }
 
 void Announcer::announce(const QString &message) {
     m_message = message;
-    m_text->setText(message);
     notifyNameChanged(this);
     // Readers speak a notification when it starts showing.
     hide();

@@ -5,14 +5,13 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace ui {
 
 // Tells a listener what just happened. Assistive technology sees a
 // notification holding the message, shown afresh with every message; screen
-// readers speak a notification as it appears. It takes no room and draws
-// nothing, so the window looks as it did.
+// readers speak a notification as it appears. It takes no room, draws
+// nothing and holds nothing, so the window looks as it did and a reader's
+// review of the window finds nothing of it.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +23,6 @@ public:
 
 private:
     QString m_message;
-    QLabel *m_text; // the message as a label, for readers that speak a notification's labels
 };
 
 } // namespace ui

@@ -5,7 +5,6 @@
 
 #include "ui/AccessibleText.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -137,34 +136,6 @@ void Panel::paintEvent(QPaintEvent *) {
     painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), palette().light());
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette().dark());
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), palette().dark());
-}
-
-void Panel::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        notifyCovered(true);
-}
-
-void Panel::hideEvent(QHideEvent *event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        notifyCovered(false);
-}
-
-// Readers keep what they were told of each widget: those beneath the panel
-// are told they stop (or start) showing.
-void Panel::notifyCovered(bool covered) {
-    if (!QAccessible::isActive() || !parentWidget())
-        return;
-    for (QObject *sibling : parentWidget()->children()) {
-        if (sibling == this)
-            break; // the rest lie above the panel
-        auto *widget = qobject_cast<QWidget *>(sibling);
-        if (!widget || !widget->isVisible() || !widget->geometry().intersects(geometry()))
-            continue;
-        QAccessibleEvent event(widget, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 bool isCovered(const QWidget *widget) {

@@ -112,15 +112,16 @@ public:
 
     // The font and colour the panel's children take unless they have their own.
     void setLook(const Look &look) { applyFontAndColour(*this, look); }
+    // The label on the panel that says what the panel is for; assistive
+    // technology reads it as the panel's label. None unless set.
+    Label *title() const { return m_title; }
+    void setTitle(Label *title) { m_title = title; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // What it comes to cover or uncover starts or stops showing.
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
-    void notifyCovered(bool covered);
+    Label *m_title = nullptr;
 };
 
 // Whether `widget` lies beneath a shown Panel: a panel that is shown and

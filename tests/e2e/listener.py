@@ -9,7 +9,7 @@ Usage: listener.py GAME WORKDIR
 Starts GAME in WORKDIR (DISPLAY must name an X display and the session bus
 must carry the accessibility bus), reads its tree, presses buttons through
 their accessibility action "Press" and prints, one JSON object a line:
-  {"kind": "tree", "items": [...]}       the window's children and states
+  {"kind": "tree", "items": [...]}       the window's objects, their parents' roles and states
   {"kind": "step", "name": ...}          an action taken
   {"kind": "event", ...}                 an event the game sent
   {"kind": "error", "message": ...}      what went wrong
@@ -40,6 +40,8 @@ SCRIPT = [
     *[("press", letter, 0.8) for letter in "ABCDEF"],  # six mistakes
     ("await", "The word was", 0),    # the loss sequence: 12 steps of 200 ms
     ("tree", None, 0),
+    ("press", "Menu", 0),
+    ("await", "Choose the theme:", 0),
 ]
 
 
@@ -54,9 +56,9 @@ def emit(kind, **fields):
 
 def describe(acc):
     try:
-        return {"role": acc.getRoleName(), "name": acc.name}
+        return {"role": acc.getRoleName(), "name": acc.name, "path": acc.path}
     except Exception:  # the object may be gone
-        return {"role": "?", "name": "?"}
+        return {"role": "?", "name": "?", "path": "?"}
 
 
 def states(acc):
@@ -105,6 +107,7 @@ def tree(window):
     items = []
     for acc in walk(window):
         item = describe(acc)
+        item["parent"] = describe(acc.parent)["role"] if acc.parent else ""
         item["states"] = states(acc)
         try:
             action = acc.queryAction()
@@ -147,7 +150,7 @@ def main():
             pyatspi.Registry.stop()
             return False
         what, argument, wait = steps[0]
-        if what == "await" and not any(told.startswith(argument) for told in TOLD):
+        if what == "await" and not any(argument in told for told in TOLD):
             if time.monotonic() > deadline:
                 emit("error", message="never told: " + argument)
                 pyatspi.Registry.stop()

@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +45,7 @@ class tst_Listener : public QObject {
 private slots:
     void initTestCase();
     void aRoundAsAListenerGetsIt();
+    void showingAndVisibleAreToldTogether();
 
 private:
     // The window's tree as the listener read it at its n-th look.
@@ -107,6 +110,42 @@ QJsonObject tst_Listener::item(const QJsonArray &tree, const QString &role,
     return {};
 }
 
+// Readers cache two states of every object, showing and visible, and
+// present an object only with both: whenever an object of the window's tree
+// is told it starts or stops showing, it is told it is visible or not with
+// it. (Qt tells of the shapes too, which the tree leaves out for the
+// picture.) Up to the last press: what an event changed is told as it
+// ends, and the next press comes later.
+void tst_Listener::showingAndVisibleAreToldTogether() {
+    QSet<QString> inTree;
+    for (int look = 0; look < 3; ++look) {
+        for (const QJsonValue &value : tree(look))
+            inTree << value.toObject()["path"].toString();
+    }
+    QHash<QString, QPair<int, int>> told; // by path: showing, visible as last told
+    QHash<QString, QString> names;
+    qsizetype lastPress = 0;
+    for (qsizetype i = 0; i < m_log.size(); ++i) {
+        if (m_log[i]["kind"] == "step" && m_log[i]["name"].toString().startsWith("press "))
+            lastPress = i;
+    }
+    for (qsizetype i = 0; i < lastPress; ++i) {
+        const QJsonObject source = m_log[i]["source"].toObject();
+        const QString path = source["path"].toString();
+        const int detail = m_log[i]["detail1"].toInt();
+        if (source["role"] == "notification" || !inTree.contains(path))
+            continue; // told as it appears, or no part of the tree
+        if (m_log[i]["type"] == "object:state-changed:showing")
+            told[path] = {detail, -1};
+        else if (m_log[i]["type"] == "object:state-changed:visible" && told.contains(path))
+            told[path].second = detail;
+        names[path] = describe(source);
+    }
+    QVERIFY(!told.isEmpty());
+    for (auto it = told.cbegin(); it != told.cend(); ++it)
+        QVERIFY2(it->first == it->second, qPrintable(names[it.key()]));
+}
+
 void tst_Listener::aRoundAsAListenerGetsIt() {
     // At start: the frame, its labels, one picture for the scene, and the
     // panel's buttons; nothing beneath the panel showing or pressable.
@@ -140,25 +179,25 @@ void tst_Listener::aRoundAsAListenerGetsIt() {
             cellsNamed << source["name"].toString();
     }
     const QStringList expected = {
-        "A word of 2 letters.",
-        "A is not in the word. Mistakes: 1. The gallows with head.",
-        "O is in the word: O blank.",
-        "X is in the word. YOU ARE THE BEST!!! Right: 1.",
-        "A word of 2 letters.",
-        "A is not in the word. Mistakes: 1. The gallows with head.",
-        "B is not in the word. Mistakes: 2. The gallows with head and body.",
-        "C is not in the word. Mistakes: 3. The gallows with head, body and left arm.",
-        "D is not in the word. Mistakes: 4. The gallows with head, body, left arm and right arm.",
-        "E is not in the word. Mistakes: 5. The gallows with head, body, left arm, right arm and "
-        "left leg.",
-        "F is not in the word. Mistakes: 6. The gallows falls.",
-        "LOSER! Wrong: 1.",
-        "The word was OX: O X.",
+        "A word of 2 letters.",  "A is not in the word.",
+        "O is in the word.",     "X is in the word: OX. YOU ARE THE BEST!!!",
+        "A word of 2 letters.",  "A is not in the word.",
+        "B is not in the word.", "C is not in the word.",
+        "D is not in the word.", "E is not in the word.",
+        "F is not in the word.", "LOSER! The word was OX.",
+        "Choose the theme:",
     };
     QCOMPARE(told, expected);
     // The labels themselves tell their changes: a revealed cell, the counts.
     for (const char *name : {"O", "X", "YOU ARE THE BEST!!!", "6"})
         QVERIFY2(cellsNamed.contains(QString::fromLatin1(name)), name);
+
+    // The carrier of the news holds nothing that a review reads as a line.
+    for (int look = 0; look < 3; ++look) {
+        for (const QJsonValue &value : tree(look))
+            QVERIFY2(value.toObject()["parent"] != "notification",
+                     qPrintable(describe(value.toObject())));
+    }
 
     // At the end: the collapsed scene, the word in its cells.
     const QJsonArray end = tree(2);

@@ -7,15 +7,23 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 using namespace Unit1;
 
 namespace {
 
-// The events Qt would hand to a screen reader, as (object, kind) pairs.
-QList<QPair<QObject *, QAccessible::Event>> events;
+// The events Qt would hand to a screen reader, as (object, kind) pairs; a
+// change of visibility (the state "invisible") as the kind kVisibility.
+QList<QPair<QObject *, int>> events;
+constexpr int kVisibility = -1;
 
 void record(QAccessibleEvent *event) {
-    events.append({event->object(), event->type()});
+    int kind = event->type();
+    if (kind == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().invisible)
+        kind = kVisibility;
+    events.append({event->object(), kind});
 }
 
 QAccessibleInterface *accessible(QObject *object) {
@@ -52,6 +60,9 @@ private slots:
     void theSceneIsOnePictureDescribed();
     void nothingBeneathThePanelIsReachable_data();
     void nothingBeneathThePanelIsReachable();
+    void theMenuIsLabelledByItsPrompt();
+    void readersAreToldWhatShows_data();
+    void readersAreToldWhatShows();
     void aListenerIsToldEachOutcome_data();
     void aListenerIsToldEachOutcome();
 
@@ -189,23 +200,102 @@ void tst_Accessibility::nothingBeneathThePanelIsReachable() {
         QAccessibleActionInterface::pressAction()));
 }
 
+// The prompt names the theme panel, so a reader says it as the focus comes
+// into the menu.
+void tst_Accessibility::theMenuIsLabelledByItsPrompt() {
+    QAccessibleInterface *panel = accessible(form().Panel1);
+    QAccessibleInterface *prompt = accessible(form().Label19);
+    using Related = QPair<QAccessibleInterface *, QAccessible::Relation>;
+    QCOMPARE(panel->relations(), QList<Related>({{prompt, QAccessible::Label}}));
+    QCOMPARE(prompt->relations(), QList<Related>({{panel, QAccessible::Labelled}}));
+    QCOMPARE(accessible(form().Label14)->relations(), QList<Related>());
+}
+
+void tst_Accessibility::readersAreToldWhatShows_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("steps"); // of the loss sequence
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("the start") << QByteArray() << -1 << QString();
+    QTest::newRow("a theme") << QByteArray() << 0 << QString();
+    QTest::newRow("a win") << QByteArray("OX") << 0 << QString();
+    QTest::newRow("Next Word") << QByteArray("OX") << 0 << "Next";
+    QTest::newRow("the loss") << QByteArray("ABCDEF") << 12 << QString();
+    QTest::newRow("Menu") << QByteArray("ABCDEF") << 12 << "Menu";
+}
+
+// Readers keep two states of every object, showing and visible, and present
+// it only with both: after each event both are told anew for every object
+// whose showing Qt told or whose showing changed, the picture and what the
+// theme panel covers or uncovers included, and the last told is what it is.
+void tst_Accessibility::readersAreToldWhatShows() {
+    QFETCH(QByteArray, keys);
+    QFETCH(int, steps);
+    QFETCH(QString, then);
+    if (!QAccessible::isActive())
+        QSKIP("Qt tells no reader anything offscreen; tst_accessibility_bus runs this on a bus");
+
+    // A game of its own, whose start is heard too.
+    m_game.reset();
+    events.clear();
+    m_game = std::make_unique<FormHarness>();
+    QVERIFY(m_game->exposed());
+    if (steps >= 0)
+        start("OX");
+    for (char letter : keys)
+        click(m_game->key(letter));
+    tick(steps);
+    if (!then.isEmpty())
+        click(m_game->component<Button>(then));
+    QCoreApplication::processEvents(); // the states are told once the event is over
+
+    QAccessibleInterface *window = accessible(&form());
+    QStringList wrong;
+    std::function<void(QAccessibleInterface *)> check = [&](QAccessibleInterface *parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (child->role() == QAccessible::Notification)
+                continue; // told as it appears
+            QObject *object = child->object();
+            qsizetype showing = -1, visible = -1;
+            for (qsizetype e = 0; e < events.size(); ++e) {
+                if (events[e].first != object)
+                    continue;
+                if (events[e].second == QAccessible::ObjectShow ||
+                    events[e].second == QAccessible::ObjectHide)
+                    showing = e;
+                else if (events[e].second == kVisibility)
+                    visible = e;
+            }
+            const bool shown = !child->state().invisible;
+            const QString name = object->objectName();
+            if (showing < 0)
+                wrong << name + " was never told";
+            else if ((events[showing].second == QAccessible::ObjectShow) != shown)
+                wrong << name + " was last told it " + (shown ? "hides" : "shows");
+            else if (visible < showing)
+                wrong << name + " was told showing without visible";
+            check(child);
+        }
+    };
+    check(window);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
 void tst_Accessibility::aListenerIsToldEachOutcome_data() {
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<int>("steps"); // of the loss sequence
     QTest::addColumn<QString>("told");
 
     QTest::newRow("a new word") << QByteArray() << 0 << "A word of 4 letters.";
-    QTest::newRow("a hit") << QByteArray("L") << 0 << "L is in the word: blank blank L L.";
-    QTest::newRow("a mistake")
-        << QByteArray("LXY") << 0
-        << "Y is not in the word. Mistakes: 2. The gallows with head and body.";
+    QTest::newRow("a hit") << QByteArray("L") << 0 << "L is in the word.";
+    QTest::newRow("a mistake") << QByteArray("LXY") << 0 << "Y is not in the word.";
     QTest::newRow("a win") << QByteArray("LAB") << 0
-                           << "B is in the word. YOU ARE THE BEST!!! Right: 1.";
-    QTest::newRow("the sixth mistake")
-        << QByteArray("CDEFGH") << 0 << "H is not in the word. Mistakes: 6. The gallows falls.";
-    QTest::newRow("the loss counted") << QByteArray("CDEFGH") << 10 << "LOSER! Wrong: 1.";
-    QTest::newRow("the word revealed")
-        << QByteArray("CDEFGH") << 12 << "The word was BALL: B A L L.";
+                           << "B is in the word: BALL. YOU ARE THE BEST!!!";
+    QTest::newRow("the sixth mistake") << QByteArray("CDEFGH") << 0 << "H is not in the word.";
+    QTest::newRow("the loss counted, the word to come")
+        << QByteArray("CDEFGH") << 10 << "H is not in the word.";
+    QTest::newRow("the word revealed") << QByteArray("CDEFGH") << 12 << "LOSER! The word was BALL.";
 }
 
 void tst_Accessibility::aListenerIsToldEachOutcome() {
@@ -223,6 +313,9 @@ void tst_Accessibility::aListenerIsToldEachOutcome() {
     QCOMPARE(iface->role(), QAccessible::Notification);
     QCOMPARE(iface->text(QAccessible::Name), told);
     QVERIFY(!iface->state().invisible);
+    // Nothing a reader's review of the window could read as a line of its own.
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->rect().isEmpty());
 }
 
 TERNOLAX_TEST_MAIN(tst_Accessibility)
