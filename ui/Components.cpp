@@ -4,10 +4,13 @@
 #include "ui/Components.h"
 
 #include "ui/AccessibleText.h"
+#include "ui/Fonts.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -25,6 +28,7 @@ void Label::setCaption(const Caption &caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_drawnFont.reset();
     resize(sizeHint());
     update();
     notifyNameChanged(this);
@@ -39,6 +43,7 @@ QString Label::spokenText() const {
 void Label::setLook(const Look &look) {
     applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
     m_charset = look.charset;
+    m_drawnFont.reset();
     resize(sizeHint());
     update();
 }
@@ -46,7 +51,7 @@ void Label::setLook(const Look &look) {
 QSize Label::sizeHint() const {
     // An empty label keeps the size of one space, so it never collapses to nothing.
     const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(drawnFont());
     QSize size = metrics.size(Qt::TextShowMnemonic, shown);
     // Some fonts report less descent than their letters reach: the label then
     // grows down to the ink, so no descender is cut off.
@@ -63,14 +68,23 @@ void Label::paintEvent(QPaintEvent *) {
     // left to right in a right-to-left application.
     painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), palette().window());
+    painter.setFont(drawnFont());
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text());
 }
 
+const QFont &Label::drawnFont() const {
+    if (!m_drawnFont)
+        m_drawnFont = drawingFont(font(), text());
+    return *m_drawnFont;
+}
+
 void Label::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_drawnFont.reset();
         resize(sizeHint());
+    }
     QWidget::changeEvent(event);
 }
 
@@ -114,13 +128,33 @@ Button::Button(QWidget *parent)
 
 void Button::setCaption(const Caption &caption) {
     m_caption = caption;
+    m_drawnFont.reset();
     setText(decode(caption, m_charset));
 }
 
 void Button::setLook(const Look &look) {
     applyFontAndColour(*this, look);
     m_charset = look.charset;
+    m_drawnFont.reset();
     setText(decode(m_caption, m_charset));
+}
+
+// As QPushButton paints itself, but in the family its font settles on.
+void Button::paintEvent(QPaintEvent *) {
+    if (!m_drawnFont)
+        m_drawnFont = drawingFont(font(), text());
+    QStylePainter painter(this);
+    painter.setFont(*m_drawnFont);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(*m_drawnFont);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void Button::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        m_drawnFont.reset();
+    QPushButton::changeEvent(event);
 }
 
 Panel::Panel(QWidget *parent)

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 // The kit's component kinds. They are the Qt widgets themselves, thin enough
 // to be driven through a few operations only: show or hide, set a caption,
 // enable or disable, move vertically. Each carries a Tag its owner can read
@@ -54,9 +56,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    const QFont &drawnFont() const;
+
     Caption m_caption;
     Caption m_blankMark;
     Charset m_charset = Charset::Western;
+    // The font the caption is drawn and measured in (see drawingFont()),
+    // made when first needed after a change of font or caption.
+    mutable std::optional<QFont> m_drawnFont;
 };
 
 // A figure (see Figure), drawn over whatever lies beneath it.
@@ -97,9 +104,14 @@ public:
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     Caption m_caption;
     Charset m_charset = Charset::Western;
+    std::optional<QFont> m_drawnFont; // as Label's
 };
 
 // An opaque surface that hides and blocks what lies beneath it while shown.
