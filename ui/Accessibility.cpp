@@ -48,6 +48,11 @@ public:
             return static_cast<const Label *>(widget())->spokenText();
         return ComponentAccessible::text(t);
     }
+    // A label whose sizing waits until it is seen is sized when asked for its place.
+    QRect rect() const override {
+        static_cast<Label *>(widget())->ensureSized();
+        return ComponentAccessible::rect();
+    }
 };
 
 // Pressed as Qt presses its own buttons: the focus first, then the click.

@@ -29,9 +29,24 @@ void Label::setCaption(const Caption &caption) {
         return;
     m_caption = caption;
     m_drawnFont.reset();
-    resize(sizeHint());
+    m_sizeStale = true;
+    fitCaption();
     update();
     notifyNameChanged(this);
+}
+
+void Label::ensureSized() {
+    m_sizingDeferred = false;
+    fitCaption();
+}
+
+// Measuring the caption loads the label's font, which is the costly part of
+// a label: it is done once per change, and not while sizing is deferred.
+void Label::fitCaption() {
+    if (!m_sizeStale || m_sizingDeferred)
+        return;
+    m_sizeStale = false;
+    resize(sizeHint());
 }
 
 QString Label::spokenText() const {
@@ -41,10 +56,11 @@ QString Label::spokenText() const {
 }
 
 void Label::setLook(const Look &look) {
-    applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
     m_charset = look.charset;
     m_drawnFont.reset();
-    resize(sizeHint());
+    m_sizeStale = true;
+    applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
+    fitCaption();
     update();
 }
 
@@ -83,9 +99,18 @@ const QFont &Label::drawnFont() const {
 void Label::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
         m_drawnFont.reset();
-        resize(sizeHint());
+        m_sizeStale = true;
+        fitCaption();
     }
     QWidget::changeEvent(event);
+}
+
+// Shown, it is sized before it paints, unless a panel covers it (as the
+// panel shown with the window does, though it is shown after its siblings).
+void Label::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_sizingDeferred && !Panel::coversOnceShown(this))
+        ensureSized();
 }
 
 Shape::Shape(QWidget *parent)
@@ -181,8 +206,36 @@ void Panel::showEvent(QShowEvent *event) {
 
 void Panel::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        sizeUncoveredLabels();
         notifyCovered(false);
+    }
+}
+
+bool Panel::coversOnceShown(const QWidget *widget) {
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const auto *panel = qobject_cast<const Panel *>(siblings[i]);
+            if (panel && !panel->isHidden() && panel->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What the panel uncovers is sized before it paints.
+void Panel::sizeUncoveredLabels() {
+    if (!parentWidget())
+        return;
+    for (QObject *sibling : parentWidget()->children()) {
+        if (sibling == this)
+            break; // the rest lie above the panel
+        if (auto *label = qobject_cast<Label *>(sibling))
+            label->ensureSized();
+        for (Label *label : sibling->findChildren<Label *>())
+            label->ensureSized();
+    }
 }
 
 // Readers keep what they were told of each widget: those beneath the panel
