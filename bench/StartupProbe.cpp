@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -51,8 +52,11 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 std::printf("first_paint_ns %lld\npeak_rss_kb %lld\n", realtimeNs(), peakRssKb());
                 std::fflush(stdout);
+                // Start-up ends here: the process ends at once, so what an
+                // instruction count covers is exec to the first paint and no
+                // teardown.
                 if (!m_stay)
-                    QCoreApplication::quit();
+                    std::_Exit(0);
             });
         }
         return false;

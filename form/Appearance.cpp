@@ -66,7 +66,9 @@ ui::Scale styleForm(QWidget &window, const QSize &designSize) {
     window.setPalette(palette);
 
     QFont font = ui::designFont(Face::Tahoma, kFormFontHeight);
-    const ui::Scale scale(forcedTextHeight > 0 ? forcedTextHeight : QFontMetrics(font).height());
+    // Measured as it is drawn: in its installed family.
+    const ui::Scale scale(forcedTextHeight > 0 ? forcedTextHeight
+                                               : QFontMetrics(ui::drawingFont(font)).height());
     font.setPixelSize(scale(kFormFontHeight));
     window.setFont(font);
     // Not resizable by dragging; the window system places the window.

@@ -15,6 +15,9 @@
 #include "ui/DoubleClickGuard.h"
 #include "ui/ShowingStates.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -47,6 +50,11 @@ template<typename T> T *place(T *widget, const ComponentRow &row, const ui::Scal
     return widget;
 }
 
+// Hidden, or on the board beneath the theme panel, which covers it at start.
+bool unseenAtStart(const ComponentRow &row) {
+    return !row.shown || row.parent == Parent::Form;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -75,6 +83,8 @@ QObject *TForm1::createComponent(const ComponentRow &row) {
     switch (row.kind) {
     case Kind::Label: {
         auto *label = place(new Label(parent), row, m_scale);
+        if (unseenAtStart(row))
+            label->deferSizing();
         label->setLook(lookOf(row.font, m_scale)); // the font decides the size the caption takes
         label->setCaption(caption);
         return label;
@@ -131,6 +141,23 @@ void TForm1::createComponents() {
     m_announcer = new ui::Announcer(this);
     m_narration = std::make_unique<Narration>(*this, *m_picture, *m_announcer);
     new ui::ShowingStates(this); // last: it watches every widget made before it
+    // The labels nobody sees at start are sized one turn after the theme
+    // panel first paints, so that loading their fonts never delays the
+    // window's first picture.
+    Panel1->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Panel1 && event->type() == QEvent::Paint) {
+        Panel1->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            for (QObject *component : m_components) {
+                if (auto *label = qobject_cast<Label *>(component))
+                    label->ensureSized();
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Every event reaches its handler here, and the listener is told what it

@@ -8,7 +8,8 @@
 #   ./scripts/setup.sh test            play, plus every tool the test suite uses
 #   ./scripts/setup.sh package         build tools and the Debian packaging tools
 #   ./scripts/setup.sh fuzz            clang and libFuzzer
-#   ./scripts/setup.sh bench           play, plus a private X display and input
+#   ./scripts/setup.sh bench           play, plus a private X display, input,
+#                                      callgrind and fontconfig's tools
 set -eu
 
 # Building the game; librsvg2-bin renders the icon's PNG sizes.
@@ -28,7 +29,9 @@ test="xvfb xdotool weston desktop-file-utils appstream man-db groff-base
   dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher reuse clang-format"
 fuzz="cmake make clang libclang-rt-dev"
-bench="xvfb xdotool"
+# callgrind (valgrind) counts instructions; fc-cache and fc-list (fontconfig)
+# prepare and count the font sets the start-up is measured with.
+bench="xvfb xdotool valgrind fontconfig"
 
 [ $# -gt 0 ] || { echo "usage: $0 play|test|package|fuzz|bench ..." >&2; exit 2; }
 packages=""

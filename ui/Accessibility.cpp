@@ -58,6 +58,11 @@ public:
             return static_cast<const Label *>(widget())->spokenText();
         return ComponentAccessible::text(t);
     }
+    // A label whose sizing waits until it is seen is sized when asked for its place.
+    QRect rect() const override {
+        static_cast<Label *>(widget())->ensureSized();
+        return ComponentAccessible::rect();
+    }
     // The title of a panel labels it.
     Relations relations(QAccessible::Relation match) const override {
         auto *panel = qobject_cast<Panel *>(widget()->parentWidget());

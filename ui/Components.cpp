@@ -4,9 +4,13 @@
 #include "ui/Components.h"
 
 #include "ui/AccessibleText.h"
+#include "ui/Fonts.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -24,9 +28,25 @@ void Label::setCaption(const Caption &caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
-    resize(sizeHint());
+    m_drawnFont.reset();
+    m_sizeStale = true;
+    fitCaption();
     update();
     notifyNameChanged(this);
+}
+
+void Label::ensureSized() {
+    m_sizingDeferred = false;
+    fitCaption();
+}
+
+// Measuring the caption loads the label's font, which is the costly part of
+// a label: it is done once per change, and not while sizing is deferred.
+void Label::fitCaption() {
+    if (!m_sizeStale || m_sizingDeferred)
+        return;
+    m_sizeStale = false;
+    resize(sizeHint());
 }
 
 QString Label::spokenText() const {
@@ -36,16 +56,18 @@ QString Label::spokenText() const {
 }
 
 void Label::setLook(const Look &look) {
-    applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
     m_charset = look.charset;
-    resize(sizeHint());
+    m_drawnFont.reset();
+    m_sizeStale = true;
+    applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
+    fitCaption();
     update();
 }
 
 QSize Label::sizeHint() const {
     // An empty label keeps the size of one space, so it never collapses to nothing.
     const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(drawnFont());
     QSize size = metrics.size(Qt::TextShowMnemonic, shown);
     // Some fonts report less descent than their letters reach: the label then
     // grows down to the ink, so no descender is cut off.
@@ -62,15 +84,33 @@ void Label::paintEvent(QPaintEvent *) {
     // left to right in a right-to-left application.
     painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), palette().window());
+    painter.setFont(drawnFont());
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text());
 }
 
+const QFont &Label::drawnFont() const {
+    if (!m_drawnFont)
+        m_drawnFont = drawingFont(font(), text());
+    return *m_drawnFont;
+}
+
 void Label::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::FontChange)
-        resize(sizeHint());
+    if (event->type() == QEvent::FontChange) {
+        m_drawnFont.reset();
+        m_sizeStale = true;
+        fitCaption();
+    }
     QWidget::changeEvent(event);
+}
+
+// Shown, it is sized before it paints, unless a panel covers it (as the
+// panel shown with the window does, though it is shown after its siblings).
+void Label::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_sizingDeferred && !Panel::coversOnceShown(this))
+        ensureSized();
 }
 
 Shape::Shape(QWidget *parent)
@@ -113,13 +153,33 @@ Button::Button(QWidget *parent)
 
 void Button::setCaption(const Caption &caption) {
     m_caption = caption;
+    m_drawnFont.reset();
     setText(decode(caption, m_charset));
 }
 
 void Button::setLook(const Look &look) {
     applyFontAndColour(*this, look);
     m_charset = look.charset;
+    m_drawnFont.reset();
     setText(decode(m_caption, m_charset));
+}
+
+// As QPushButton paints itself, but in the family its font settles on.
+void Button::paintEvent(QPaintEvent *) {
+    if (!m_drawnFont)
+        m_drawnFont = drawingFont(font(), text());
+    QStylePainter painter(this);
+    painter.setFont(*m_drawnFont);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(*m_drawnFont);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void Button::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        m_drawnFont.reset();
+    QPushButton::changeEvent(event);
 }
 
 Panel::Panel(QWidget *parent)
@@ -138,16 +198,50 @@ void Panel::paintEvent(QPaintEvent *) {
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), palette().dark());
 }
 
-bool isCovered(const QWidget *widget) {
+void Panel::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        sizeUncoveredLabels();
+}
+
+namespace {
+
+// Whether a panel that `counts` lies above `widget`, overlapping it, in the
+// stacking order of its parent or of one of its ancestors.
+template<typename Counts> bool beneathPanel(const QWidget *widget, const Counts &counts) {
     for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
         const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
         for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
             const auto *panel = qobject_cast<const Panel *>(siblings[i]);
-            if (panel && panel->isVisible() && panel->geometry().intersects(w->geometry()))
+            if (panel && counts(*panel) && panel->geometry().intersects(w->geometry()))
                 return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool Panel::coversOnceShown(const QWidget *widget) {
+    return beneathPanel(widget, [](const Panel &panel) { return !panel.isHidden(); });
+}
+
+// What the panel uncovers is sized before it paints.
+void Panel::sizeUncoveredLabels() {
+    if (!parentWidget())
+        return;
+    for (QObject *sibling : parentWidget()->children()) {
+        if (sibling == this)
+            break; // the rest lie above the panel
+        if (auto *label = qobject_cast<Label *>(sibling))
+            label->ensureSized();
+        for (Label *label : sibling->findChildren<Label *>())
+            label->ensureSized();
+    }
+}
+
+bool isCovered(const QWidget *widget) {
+    return beneathPanel(widget, [](const Panel &panel) { return panel.isVisible(); });
 }
 
 Timer::Timer(QObject *parent)

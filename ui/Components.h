@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 // The kit's component kinds. They are the Qt widgets themselves, thin enough
 // to be driven through a few operations only: show or hide, set a caption,
 // enable or disable, move vertically. Each carries a Tag its owner can read
@@ -37,7 +39,8 @@ public:
     int Tag = 0;
 
     const Caption &caption() const { return m_caption; }
-    // Shows the text and resizes the label to it, keeping Left and Top.
+    // Shows the text and resizes the label to it, keeping Left and Top
+    // (a label whose sizing is deferred resizes once it is seen).
     void setCaption(const Caption &caption);
     // The caption as shown: its bytes in the characters of the label's charset.
     QString text() const { return decode(m_caption, m_charset); }
@@ -47,16 +50,36 @@ public:
     void setBlankMark(const Caption &mark) { m_blankMark = mark; }
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
+
+    // For a label nobody sees yet (hidden, or beneath a panel): caption and
+    // font changes leave its size as it is, so that no font is loaded and no
+    // text measured for it, until it is seen (shown uncovered, or its panel
+    // hidden), asked for its place on the screen by assistive technology, or
+    // ensureSized() is called. sizeHint() is always that of the current caption.
+    void deferSizing() { m_sizingDeferred = true; }
+    bool sizingDeferred() const { return m_sizingDeferred; }
+    // Sizes the label to its caption now and ends a deferral.
+    void ensureSized();
+
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitCaption();
+    const QFont &drawnFont() const;
+
     Caption m_caption;
     Caption m_blankMark;
     Charset m_charset = Charset::Western;
+    bool m_sizingDeferred = false;
+    bool m_sizeStale = false; // the caption, font or charset changed since the last sizing
+    // The font the caption is drawn and measured in (see drawingFont()),
+    // made when first needed after a change of font or caption.
+    mutable std::optional<QFont> m_drawnFont;
 };
 
 // A figure (see Figure), drawn over whatever lies beneath it.
@@ -97,9 +120,14 @@ public:
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     Caption m_caption;
     Charset m_charset = Charset::Western;
+    std::optional<QFont> m_drawnFont; // as Label's
 };
 
 // An opaque surface that hides and blocks what lies beneath it while shown.
@@ -117,10 +145,20 @@ public:
     Label *title() const { return m_title; }
     void setTitle(Label *title) { m_title = title; }
 
+    // Whether `widget` lies beneath a panel that shows whenever its window
+    // does: one above it in the stacking order of its parent or of one of its
+    // ancestors, overlapping it, and not hidden.
+    static bool coversOnceShown(const QWidget *widget);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
+    // What it comes to uncover is sized before it paints.
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void sizeUncoveredLabels();
+
     Label *m_title = nullptr;
 };
 

@@ -3,6 +3,11 @@
 
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include <algorithm>
+
 namespace ui {
 
 // The one place that names font families.
@@ -39,6 +44,27 @@ QFont designFont(Face face, int pixelHeight) {
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     return font;
+}
+
+QFont drawingFont(const QFont &font, QStringView text) {
+    const QStringList families = font.families();
+    // styles() looks a name up in Qt's own list of the installed fonts;
+    // hasFamily() would first run it through fontconfig's substitutions.
+    const auto installed = std::ranges::find_if(
+        families, [](const QString &family) { return !QFontDatabase::styles(family).isEmpty(); });
+    if (installed == families.end())
+        return font;
+    QFont alone = font;
+    alone.setFamilies({*installed});
+    if (installed + 1 == families.end())
+        return alone;
+    const QRawFont face = QRawFont::fromFont(alone);
+    const QList<uint> characters = text.toUcs4();
+    if (std::ranges::all_of(characters, [&](uint c) { return face.supportsCharacter(c); }))
+        return alone;
+    QFont drawn = font;
+    drawn.setFamilies(QStringList(installed, families.end()));
+    return drawn;
 }
 
 } // namespace ui

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/Accessibility.h"
 #include "ui/Components.h"
 #include "ui/Fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QTest>
 
 using namespace ui;
@@ -14,7 +17,10 @@ class tst_Components : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installAccessibility(); } // before any component is shown
     void labelSizesToItsCaption();
+    void deferredSizingWaitsUntilSeen_data();
+    void deferredSizingWaitsUntilSeen();
     void lookGivesFontColourAndCharset();
     void setTopFollowsTheScale();
     void timerStartsOnlyOnce();
@@ -56,6 +62,80 @@ void tst_Components::labelSizesToItsCaption() {
     QVERIFY(label.width() > before.width() && label.height() > before.height());
     QCOMPARE(label.size(), label.sizeHint());
     QCOMPARE(label.pos(), QPoint(8, 85));
+}
+
+namespace {
+
+// The size a widget has when it is first painted.
+class SizeAtPaint : public QObject {
+public:
+    QSize size;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !size.isValid())
+            size = static_cast<QWidget *>(watched)->size();
+        return false;
+    }
+};
+
+} // namespace
+
+// A label nobody sees keeps its size through caption and font changes, yet
+// whatever shows or reports it finds it sized to its caption: its panel
+// hidden, the label shown uncovered, assistive technology asking for its
+// place, or ensureSized(). It is sized before it first paints.
+void tst_Components::deferredSizingWaitsUntilSeen_data() {
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("its panel hidden") << "panel hidden";
+    QTest::newRow("shown uncovered") << "shown";
+    QTest::newRow("asked for its place") << "accessible rect";
+    QTest::newRow("ensureSized") << "ensureSized";
+}
+
+void tst_Components::deferredSizingWaitsUntilSeen() {
+    QFETCH(QString, seen);
+    QWidget window;
+    window.resize(400, 300);
+    Label label(&window);
+    label.setGeometry(8, 85, 5, 5);
+    Panel panel(&window); // above the label
+    panel.setGeometry(window.rect());
+    if (seen == "shown") {
+        label.hide();
+        panel.hide();
+    }
+    SizeAtPaint atPaint;
+    label.installEventFilter(&atPaint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    label.deferSizing();
+    label.setLook({designFont(Face::TempusSansItc, 35), Qt::red, Charset::Western});
+    label.setCaption("Mistakes: ");
+    const QSize sized = QFontMetrics(label.font()).size(0, "Mistakes: ");
+    QCOMPARE(label.sizeHint(), sized);
+    QCOMPARE(label.size(), QSize(5, 5));
+    QVERIFY(label.sizingDeferred());
+
+    if (seen == "panel hidden")
+        panel.hide();
+    else if (seen == "shown")
+        label.show();
+    else if (seen == "accessible rect")
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->rect().size(), sized);
+    else
+        label.ensureSized();
+    QCOMPARE(label.size(), sized);
+    QCOMPARE(label.pos(), QPoint(8, 85));
+    QVERIFY(!label.sizingDeferred());
+    if (label.isVisible() && !panel.isVisible()) { // it paints now, at its new size
+        QTRY_VERIFY(atPaint.size.isValid());
+        QCOMPARE(atPaint.size, sized);
+    }
+
+    label.setCaption("0"); // sized at once from now on
+    QCOMPARE(label.size(), QFontMetrics(label.font()).size(0, "0"));
 }
 
 void tst_Components::lookGivesFontColourAndCharset() {
