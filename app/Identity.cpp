@@ -3,10 +3,12 @@
 #include "app/Identity.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -25,10 +27,34 @@ QIcon gameIcon() {
     return icon;
 }
 
+// Gives the windows the game's icon once the first of them has painted: the
+// icon's sizes take longer to decode than a tenth of the window's first
+// picture, and a window manager shows an icon whenever it comes.
+class IconAfterFirstPaint : public QObject {
+public:
+    IconAfterFirstPaint()
+        : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Once this paint and the rest of the window's are on the screen.
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(gameIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void identifyGame() {
     QGuiApplication::setDesktopFileName(QStringLiteral(TERNOLAX_APPLICATION_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(TERNOLAX_VERSION));
-    QGuiApplication::setWindowIcon(gameIcon());
+    new IconAfterFirstPaint;
 }

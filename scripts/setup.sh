@@ -24,10 +24,10 @@ package="dpkg-dev file lintian"
 # bus (dbus-run-session, at-spi2-core's registry) read by a small script on
 # Debian's python3 and pyatspi, and by the screen reader Orca, whose speech
 # speech-dispatcher writes to a file; the licence and layout checks of the
-# tree.
+# tree; xprop (x11-utils) reads what a window tells the window manager.
 test="xvfb xdotool weston desktop-file-utils appstream man-db groff-base
   dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
-  orca speech-dispatcher reuse clang-format"
+  orca speech-dispatcher x11-utils reuse clang-format"
 fuzz="cmake make clang libclang-rt-dev"
 # callgrind (valgrind) counts instructions; fc-cache and fc-list (fontconfig)
 # prepare and count the font sets the start-up is measured with.

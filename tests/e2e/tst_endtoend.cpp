@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 XvfbDisplay *display = nullptr;
@@ -58,13 +60,16 @@ private slots:
     void theFreedFigureIsExact();
     void quickClicksOnNeighbouringKeysBothCount_data() { densities(); }
     void quickClicksOnNeighbouringKeysBothCount();
+    void theWindowCarriesTheGamesIcon();
 
 private:
     // Starts the game, with one more environment setting such as
     // "QT_FONT_DPI=144" unless `setting` is empty.
     void launch(const QString &setting = {});
     void startRound();
-    QString xdotool(const QStringList &arguments);
+    // Runs an X client on the test's display to its end; what it printed.
+    QString onDisplay(const QString &program, const QStringList &arguments) const;
+    QString xdotool(const QStringList &arguments) { return onDisplay("xdotool", arguments); }
     void clickAt(QPoint designPoint);
     QImage screenshot() const;
     QRgb pixel(const QImage &shot, QPoint designPoint) const;
@@ -119,12 +124,12 @@ void tst_EndToEnd::cleanup() {
     m_game.waitForFinished();
 }
 
-QString tst_EndToEnd::xdotool(const QStringList &arguments) {
+QString tst_EndToEnd::onDisplay(const QString &program, const QStringList &arguments) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display->name());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("xdotool"), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(10000))
         return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
@@ -270,6 +275,25 @@ void tst_EndToEnd::quickClicksOnNeighbouringKeysBothCount() {
 
     // A and B are both wrong: the head, then the body.
     QVERIFY(waitFor([&](const QImage &shot) { return pixel(shot, {416, 116}) == kWhite; }));
+}
+
+// The window manager gets the game's icon at each size built in, though the
+// game gives it only once its window has painted.
+void tst_EndToEnd::theWindowCarriesTheGamesIcon() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("xprop is not installed (scripts/setup.sh installs it)");
+    launch();
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList sizes = {"16 x 16", "22 x 22", "24 x 24", "32 x 32", "48 x 48", "64 x 64"};
+    QString icon;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        [&] {
+            icon = onDisplay("xprop", {"-id", m_window, "_NET_WM_ICON"});
+            return std::ranges::all_of(
+                sizes, [&](const QString &size) { return icon.contains("Icon (" + size + ")"); });
+        }(),
+        qPrintable(icon.left(200)), 10000);
 }
 
 int main(int argc, char *argv[]) {
