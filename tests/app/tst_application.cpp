@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "form/ErrorReport.h"
+#include "form/TForm1.h"
 #include "support/TestMain.h"
 
 #include <QMessageBox>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class tst_Application : public QObject {
@@ -27,6 +30,7 @@ private slots:
     void errorFromATimerIsReported();
     void errorEscapingAnEventIsReported_data();
     void errorEscapingAnEventIsReported();
+    void theReportIsAMessageBox_data();
     void theReportIsAMessageBox();
 
 private:
@@ -171,42 +175,89 @@ void tst_Application::errorEscapingAnEventIsReported() {
     QCOMPARE(m_reports, QStringList({app()->title() + " | " + message}));
 }
 
-// The report itself, with no reporter in its place: a modal box with the
-// error icon, one OK button, the application's title and the message.
-void tst_Application::theReportIsAMessageBox() {
-    app()->setErrorReporter({});
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool okIsTheButton = false;
-    // The box runs its own event loop: look at it from there, then close it.
-    QTimer look;
-    look.setInterval(10);
-    connect(&look, &QTimer::timeout, [&] {
+namespace {
+
+// Runs `look` on the error box as soon as it is up, from inside the box's
+// own event loop, then answers the box with its OK button if it is still
+// there. `poll` stops once the box was found.
+void whenTheBoxIsUp(const std::function<void(QMessageBox *)> &look, QTimer &poll) {
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, look] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        look.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = int(box->buttons().size());
-        okIsTheButton = box->standardButtons() == QMessageBox::Ok;
+        poll.stop();
+        look(box);
+        if (QApplication::activeModalWidget() != box)
+            return;
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
     });
-    look.start();
+    poll.start();
+}
+
+} // namespace
+
+void tst_Application::theReportIsAMessageBox_data() {
+    QTest::addColumn<bool>("withWindow");
+    QTest::newRow("before the window exists") << false;
+    QTest::newRow("over the game's window") << true;
+}
+
+// The report itself, with no reporter in its place: a box with the error
+// icon, one OK button, the application's title and the message, modal for
+// the whole application. Once the game's window exists the box is its own,
+// centred over it, so the window manager keeps the two together.
+void tst_Application::theReportIsAMessageBox() {
+    QFETCH(bool, withWindow);
+    app()->setErrorReporter({});
+    std::unique_ptr<Unit1::TForm1> form;
+    if (withWindow) {
+        form = std::make_unique<Unit1::TForm1>();
+        Unit1::Form1 = form.get();
+        form->move(40, 30);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool okIsTheButton = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget *owner = nullptr;
+    QPoint offCentre;
+    QTimer poll;
+    whenTheBoxIsUp(
+        [&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            okIsTheButton = box->standardButtons() == QMessageBox::Ok;
+            modality = box->windowModality();
+            owner = box->parentWidget();
+            if (form)
+                offCentre = box->frameGeometry().center() - form->frameGeometry().center();
+        },
+        poll);
 
     app()->reportError("File not found");
+    Unit1::Form1 = nullptr;
 
-    QVERIFY2(!look.isActive(), "no message box was shown");
+    QVERIFY2(!poll.isActive(), "no message box was shown");
     QCOMPARE(title, QStringLiteral("tst_application"));
     QCOMPARE(text, QStringLiteral("File not found."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
     QVERIFY(okIsTheButton);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(owner, static_cast<QWidget *>(form.get()));
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 off the window's centre")
+                            .arg(offCentre.x())
+                            .arg(offCentre.y())));
 }
 
 TERNOLAX_TEST_MAIN(tst_Application)
