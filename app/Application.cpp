@@ -5,6 +5,7 @@
 
 #include "form/ErrorReport.h"
 #include "form/TForm1.h"
+#include "ui/HeldKeyGuard.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -29,6 +30,8 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_title(applicationTitle(applicationFilePath())) {
     Unit1::setErrorSink([this](const QString &message) { reportError(message); });
+    // A held key presses once, in the game's window and in its boxes alike.
+    new ui::HeldKeyGuard(this);
 }
 
 Application::~Application() {

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -32,6 +33,8 @@ private slots:
     void errorEscapingAnEventIsReported();
     void theReportIsAMessageBox_data();
     void theReportIsAMessageBox();
+    void aHeldKeyDoesNotAnswerTheBox_data();
+    void aHeldKeyDoesNotAnswerTheBox();
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
@@ -258,6 +261,55 @@ void tst_Application::theReportIsAMessageBox() {
              qPrintable(QStringLiteral("%1, %2 off the window's centre")
                             .arg(offCentre.x())
                             .arg(offCentre.y())));
+}
+
+void tst_Application::aHeldKeyDoesNotAnswerTheBox_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("marked"); // Qt marked the repeats, as it mostly does
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (bool marked : {true, false}) {
+            QTest::addRow("%s, repeats %s", QMetaEnum::fromType<Qt::Key>().valueToKey(key),
+                          marked ? "marked" : "unmarked")
+                << key << marked;
+        }
+    }
+}
+
+// The key that opened the box is still held: its repeats reach the box and
+// must not answer it. Pressed anew, the key answers it.
+void tst_Application::aHeldKeyDoesNotAnswerTheBox() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, marked);
+    app()->setErrorReporter({});
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    bool openAfterRepeats = false;
+    QTimer poll;
+    whenTheBoxIsUp(
+        [&](QMessageBox *box) {
+            QWindow *window = box->windowHandle();
+            for (quint64 time = 760; time < 1000; time += 40) {
+                for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                    if (marked) {
+                        qt_handleKeyEvent(window, type, key, modifiers, "\r", true);
+                    } else {
+                        // As X11 sends a repeat when Qt misses it: a release
+                        // and a press at the same time, neither marked.
+                        QKeyEvent repeat(type, key, modifiers, 36, 0, 0, "\r");
+                        repeat.setTimestamp(time);
+                        QCoreApplication::sendEvent(window, &repeat);
+                    }
+                }
+            }
+            openAfterRepeats = QApplication::activeModalWidget() == box;
+            QTest::keyClick(window, key, modifiers);
+        },
+        poll);
+
+    app()->reportError("File not found");
+
+    QVERIFY2(!poll.isActive(), "no message box was shown");
+    QVERIFY2(openAfterRepeats, "a repeat answered the box");
 }
 
 TERNOLAX_TEST_MAIN(tst_Application)
