@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace ui {
@@ -62,11 +63,19 @@ bool HeldKeyGuard::isRepeat(const QKeyEvent &key) {
     if (key.nativeScanCode() == 0)
         return false;
     if (key.type() == QEvent::KeyRelease) {
-        m_lastRelease = {key.key(), key.nativeScanCode(), key.timestamp()};
-        return m_keyIsDown(key.nativeScanCode());
+        m_lastRelease = {key.key(), key.nativeScanCode(), key.timestamp(),
+                         m_keyIsDown(key.nativeScanCode())};
+        return m_lastRelease.held;
     }
-    return key.key() == m_lastRelease.key && key.nativeScanCode() == m_lastRelease.scanCode &&
-           key.timestamp() == m_lastRelease.time;
+    const Release last = std::exchange(m_lastRelease, {});
+    if (key.key() != last.key || key.nativeScanCode() != last.scanCode)
+        return false;
+    // While a screen reader listens, Qt's accessibility bridge hands every
+    // key on without the display's time. A press that follows a release made
+    // while the key stayed down is then that release's pair.
+    if (key.timestamp() == 0 || last.time == 0)
+        return last.held;
+    return key.timestamp() == last.time;
 }
 
 } // namespace ui

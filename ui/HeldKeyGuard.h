@@ -22,7 +22,8 @@ class QKeyEvent;
 // time, and Qt marks the pair only when the press has already arrived as it
 // looks at the release; the first repeat a window sees after another one
 // opened or closed is often unmarked. Such a release is told by the key
-// still being down on the keyboard, and its press by the release's time.
+// still being down on the keyboard, and its press by the release's time, or,
+// where a screen reader's bridge has dropped the time, by following it.
 namespace ui {
 
 class HeldKeyGuard : public QObject {
@@ -43,11 +44,12 @@ private:
     bool isRepeat(const QKeyEvent &key);
 
     // The latest unmarked release of a key that presses, as the display
-    // stamped it.
+    // stamped it, and whether the key was still down as it arrived.
     struct Release {
         int key = 0;
         quint32 scanCode = 0;
         quint64 time = 0;
+        bool held = false;
     };
 
     KeyIsDown m_keyIsDown;

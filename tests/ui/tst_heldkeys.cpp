@@ -72,6 +72,14 @@ Steps madeUp(Steps steps) {
     return steps;
 }
 
+// The same keys as Qt's accessibility bridge hands them on while a screen
+// reader listens: the display's scan codes, but no time.
+Steps timeless(Steps steps) {
+    for (Step &step : steps)
+        step.time = 0;
+    return steps;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -104,6 +112,9 @@ void tst_HeldKeys::aHeldKeyPressesOnce_data() {
         row("held, repeats unmarked", held(key, 100, 2000, false), 1);
         row("pressed twice",
             {press(key, 100), release(key, 180), press(key, 181), release(key, 260)}, 2);
+        row("held under a screen reader", timeless(held(key, 100, 2000, false)), 1);
+        row("pressed twice under a screen reader",
+            timeless({press(key, 100), release(key, 180), press(key, 400), release(key, 480)}), 2);
         row("pressed twice by a program",
             madeUp(held(key, 100, 200, false) + held(key, 200, 300, false)), 2);
         // A release the game never saw (it went to another program) does
