@@ -4,6 +4,8 @@
 #include "app/Application.h"
 
 #include "form/ErrorReport.h"
+#include "form/TForm1.h"
+#include "ui/HeldKeyGuard.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,8 +14,13 @@
 
 namespace {
 
+// The box is the game window's own, so the window manager keeps it over the
+// window, centred on it, and minimises and restores the two together; it
+// still holds back every window of the game until it is answered. Before the
+// window exists the box stands alone.
 void showMessageBox(const QString &title, const QString &message) {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, Unit1::Form1);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
@@ -23,6 +30,8 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_title(applicationTitle(applicationFilePath())) {
     Unit1::setErrorSink([this](const QString &message) { reportError(message); });
+    // A held key presses once, in the game's window and in its boxes alike.
+    new ui::HeldKeyGuard(this);
 }
 
 Application::~Application() {

@@ -8,10 +8,11 @@
 #include <functional>
 
 // The application object. It delivers every event and reports the errors
-// that end a handler (a click or the timer): the error is shown and the event
-// loop goes on with whatever the handler had set before it failed. It installs
-// its report as the form's error sink, and notify() catches whatever else
-// escapes an event.
+// that end a handler (a click or the timer): the error is shown in a box of
+// the game's window and the event loop goes on with whatever the handler had
+// set before it failed. It installs its report as the form's error sink, and
+// notify() catches whatever else escapes an event. In all its windows a held
+// key presses once.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -77,9 +77,7 @@ bool Keyboard::handleKey(QObject *receiver, const QKeyEvent &key) {
         auto *button = qobject_cast<QAbstractButton *>(current);
         if (!button || modifiers != Qt::NoModifier)
             return false;
-        // Held down, the key presses once, as Space does.
-        if (!key.isAutoRepeat())
-            button->click();
+        button->click();
         return true;
     }
     default:

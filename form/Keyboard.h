@@ -19,7 +19,8 @@ namespace Unit1 {
 // (Space presses it through the button itself, down on the key's press, the
 // click on its release). Only what the player can see is reached: while the
 // theme panel is shown, nothing beneath it takes the focus. The game handles
-// no key itself; every press ends in the same click a mouse gives.
+// no key itself; every press ends in the same click a mouse gives. A held key
+// presses once: the application drops its repeats before they get here.
 class Keyboard : public QObject {
     Q_OBJECT
 public:

@@ -53,4 +53,20 @@ EmptyWord::EmptyWord(const std::string &fileName, int wordNo)
     : std::runtime_error("Word " + std::to_string(wordNo) + " in " + fileName + " is empty") {
 }
 
+WordBeyondReadLimit::WordBeyondReadLimit(const std::string &fileName, int wordNo,
+                                         std::uint64_t readLimit)
+    : std::runtime_error("Word " + std::to_string(wordNo) + " in " + fileName +
+                         " does not begin within the file's first " + byteCountText(readLimit)) {
+}
+
+std::string byteCountText(std::uint64_t bytes) {
+    constexpr std::uint64_t kKiB = 1024;
+    constexpr std::uint64_t kMiB = kKiB * kKiB;
+    if (bytes != 0 && bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    if (bytes != 0 && bytes % kKiB == 0)
+        return std::to_string(bytes / kKiB) + " KiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 } // namespace game

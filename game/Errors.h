@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -36,5 +37,15 @@ class EmptyWord : public std::runtime_error {
 public:
     EmptyWord(const std::string &fileName, int wordNo);
 };
+
+// Raised when the requested word does not begin within the part of the file a
+// load reads: its first `readLimit` bytes.
+class WordBeyondReadLimit : public std::runtime_error {
+public:
+    WordBeyondReadLimit(const std::string &fileName, int wordNo, std::uint64_t readLimit);
+};
+
+// A count of bytes as a player reads it: "1 MiB", "4 KiB", "16 bytes".
+std::string byteCountText(std::uint64_t bytes);
 
 } // namespace game

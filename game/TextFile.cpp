@@ -5,6 +5,7 @@
 
 #include "game/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,9 +18,10 @@ TextFile::~TextFile() {
     close();
 }
 
-void TextFile::open(const std::string &fileName) {
+void TextFile::open(const std::string &fileName, std::uint64_t fetchLimit) {
     close();
     m_consumed = m_fetched = 0;
+    m_fetchLimit = fetchLimit;
     // Non-blocking, so a pipe with no writer cannot hold the open; no
     // controlling terminal, so opening a terminal never makes it the game's
     // (whose hang-up would end the game). Neither matters for a regular file.
@@ -54,6 +56,11 @@ void TextFile::close() {
 bool TextFile::fill() {
     if (m_fd < 0)
         throw IoError(EBADF);
+    if (m_fetched >= m_fetchLimit)
+        return false;
+    // Whole buffers are fetched even at the limit, since some files take no
+    // other size (/proc/self/pagemap reads in steps of 8 bytes); what lies
+    // past the limit is dropped.
     ssize_t n;
     do {
         n = m_read ? m_read(m_fd, m_buffer.data(), m_buffer.size())
@@ -62,8 +69,8 @@ bool TextFile::fill() {
     if (n < 0)
         throw IoError(errno);
     m_pos = 0;
-    m_end = static_cast<std::size_t>(n);
-    m_fetched += m_end;
+    m_end = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_fetchLimit - m_fetched));
+    m_fetched += static_cast<std::uint64_t>(n);
     return n > 0;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <sys/types.h>
 
@@ -14,12 +15,15 @@ namespace game {
 // A word-list file opened read-only and read byte by byte through a small
 // buffer. Every failing operation throws IoError with the errno it got.
 // Only what is asked for is read, so a huge file costs no more than its
-// first lines. Only regular files are read: nothing else can promise that a
-// read returns (a pipe or a terminal waits for a writer, a device never ends).
+// first lines, and never more than the limit it is opened with: a file
+// without end reads as if it ended there. Only regular files are read:
+// nothing else can promise that a read returns (a pipe or a terminal waits
+// for a writer, a device never ends).
 class TextFile {
 public:
     static constexpr int kEndOfFile = -1;
     static constexpr std::size_t kBufferSize = 4096;
+    static constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
     // Fetches up to `size` bytes from the descriptor, as ::read does: the
     // count, 0 at the end, or -1 with errno set.
@@ -31,10 +35,12 @@ public:
     TextFile &operator=(const TextFile &) = delete;
 
     // Opens fileName from its first byte, closing whatever was open before.
-    // Anything but a regular file is refused before a byte is read: a folder
-    // with EISDIR, anything else with EACCES. Opening never waits and never
-    // makes a terminal the game's own.
-    void open(const std::string &fileName);
+    // Only its first `fetchLimit` bytes are read; the rest reads as the end
+    // of the file, and no buffer is fetched once they are in. Anything but a
+    // regular file is refused before a byte is read: a folder with EISDIR,
+    // anything else with EACCES. Opening never waits and never makes a
+    // terminal the game's own.
+    void open(const std::string &fileName, std::uint64_t fetchLimit = kNoLimit);
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
@@ -66,6 +72,7 @@ private:
     std::size_t m_end = 0;
     std::uint64_t m_consumed = 0;
     std::uint64_t m_fetched = 0;
+    std::uint64_t m_fetchLimit = kNoLimit;
     ReadFunction m_read;
 };
 

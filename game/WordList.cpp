@@ -49,16 +49,22 @@ struct CloseOnExit {
 
 } // namespace
 
-void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen) {
+void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen,
+              std::uint64_t readLimit) {
     wordLen = 0;
-    file.open(fileName);
+    // Past the limit only a word that begins inside it is wanted, so nothing
+    // further is fetched: a file without end reads as if it ended there.
+    file.open(fileName, readLimit + kMaxWordLen);
     CloseOnExit closer{file};
     // Only word k is judged: the lines before it are passed over whatever
-    // they hold.
+    // they hold, as far as the limit.
     for (int line = 1; line < k; ++line) {
         readLineWord(file, letters);
         skipLine(file);
     }
+    // Word k begins where the lines before it end, or where the file does.
+    if (file.consumed() >= readLimit)
+        throw WordBeyondReadLimit(fileName, k, readLimit);
     // Nothing after word k is needed: its line end and the rest stay unread.
     const int length = readLineWord(file, letters);
     if (length > kMaxWordLen)

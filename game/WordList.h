@@ -27,11 +27,18 @@ using Letters = OneBased<char, kMaxWordLen>;
 // them; positions after wordLen keep what an earlier, longer line left
 // there. Only line k is judged: a longer line before it is passed over.
 //
-// Throws IoError when the file cannot be opened or read, WordTooLong when
-// word k holds more than kMaxWordLen bytes, and EmptyWord when it holds none
-// (an empty line, or a file with fewer than k lines). After any of them
-// wordLen is 0: a failed load leaves no word. The file is closed before
-// returning.
-void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen);
+// Word k must begin within the file's first `readLimit` bytes: where the
+// lines before it end no sooner, no more of them is read. A word that begins
+// inside the limit is read whole, so a load looks at no more than readLimit +
+// kMaxWordLen bytes (fetched in whole buffers). A file with fewer than k
+// lines ends where word k would begin; past the limit that too is beyond it.
+//
+// Throws IoError when the file cannot be opened or read, WordBeyondReadLimit
+// when word k begins at or past readLimit, WordTooLong when word k holds more
+// than kMaxWordLen bytes, and EmptyWord when it holds none (an empty line,
+// or a file with fewer than k lines). After any of them wordLen is 0: a
+// failed load leaves no word. The file is closed before returning.
+void readWord(TextFile &file, const std::string &fileName, int k, Letters &letters, int &wordLen,
+              std::uint64_t readLimit = kReadLimit);
 
 } // namespace game

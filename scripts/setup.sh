@@ -12,22 +12,26 @@
 #                                      callgrind and fontconfig's tools
 set -eu
 
-# Building the game; librsvg2-bin renders the icon's PNG sizes.
-build="g++ cmake make qt6-base-dev librsvg2-bin"
+# Building the game; librsvg2-bin renders the icon's PNG sizes; libxcb1-dev
+# asks the X server which keys are down.
+build="g++ cmake make qt6-base-dev libxcb1-dev librsvg2-bin"
 # What the game needs at run time: Qt's X11 and Wayland platforms, and the
 # fonts that stand in for the window's designed typefaces.
 runtime="qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-comic-neue fonts-rufscript"
 # dpkg-shlibdeps (dpkg-dev) and file find the package's library dependencies.
 package="dpkg-dev file lintian"
-# Real windows under X11 (Xvfb, xdotool) and Wayland (weston); the checkers
-# of the installed menu entry, metainfo and man page; a private accessibility
-# bus (dbus-run-session, at-spi2-core's registry) read by a small script on
+# Real windows under X11 (Xvfb, xdotool; openbox as the window manager, xprop
+# from x11-utils to read what a window tells it, xset from x11-xserver-utils for the
+# keyboard's repeat) and Wayland (weston); the checkers of the installed menu
+# entry, metainfo and man page; a private accessibility bus
+# (dbus-run-session, at-spi2-core's registry) read by a small script on
 # Debian's python3 and pyatspi, and by the screen reader Orca, whose speech
 # speech-dispatcher writes to a file; the licence and layout checks of the
-# tree; xprop (x11-utils) reads what a window tells the window manager.
-test="xvfb xdotool weston desktop-file-utils appstream man-db groff-base
+# tree.
+test="xvfb xdotool openbox x11-utils x11-xserver-utils weston desktop-file-utils appstream
+  man-db groff-base
   dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
-  orca speech-dispatcher x11-utils reuse clang-format"
+  orca speech-dispatcher reuse clang-format"
 fuzz="cmake make clang libclang-rt-dev"
 # callgrind (valgrind) counts instructions; fc-cache and fc-list (fontconfig)
 # prepare and count the font sets the start-up is measured with.

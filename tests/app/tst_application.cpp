@@ -3,13 +3,17 @@
 
 #include "app/Application.h"
 #include "form/ErrorReport.h"
+#include "form/TForm1.h"
 #include "support/TestMain.h"
 
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class tst_Application : public QObject {
@@ -27,7 +31,10 @@ private slots:
     void errorFromATimerIsReported();
     void errorEscapingAnEventIsReported_data();
     void errorEscapingAnEventIsReported();
+    void theReportIsAMessageBox_data();
     void theReportIsAMessageBox();
+    void aHeldKeyDoesNotAnswerTheBox_data();
+    void aHeldKeyDoesNotAnswerTheBox();
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
@@ -171,42 +178,138 @@ void tst_Application::errorEscapingAnEventIsReported() {
     QCOMPARE(m_reports, QStringList({app()->title() + " | " + message}));
 }
 
-// The report itself, with no reporter in its place: a modal box with the
-// error icon, one OK button, the application's title and the message.
-void tst_Application::theReportIsAMessageBox() {
-    app()->setErrorReporter({});
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool okIsTheButton = false;
-    // The box runs its own event loop: look at it from there, then close it.
-    QTimer look;
-    look.setInterval(10);
-    connect(&look, &QTimer::timeout, [&] {
+namespace {
+
+// Runs `look` on the error box as soon as it is up, from inside the box's
+// own event loop, then answers the box with its OK button if it is still
+// there. `poll` stops once the box was found.
+void whenTheBoxIsUp(const std::function<void(QMessageBox *)> &look, QTimer &poll) {
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, look] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        look.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = int(box->buttons().size());
-        okIsTheButton = box->standardButtons() == QMessageBox::Ok;
+        poll.stop();
+        look(box);
+        if (QApplication::activeModalWidget() != box)
+            return;
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
     });
-    look.start();
+    poll.start();
+}
+
+} // namespace
+
+void tst_Application::theReportIsAMessageBox_data() {
+    QTest::addColumn<bool>("withWindow");
+    QTest::newRow("before the window exists") << false;
+    QTest::newRow("over the game's window") << true;
+}
+
+// The report itself, with no reporter in its place: a box with the error
+// icon, one OK button, the application's title and the message, modal for
+// the whole application. Once the game's window exists the box is its own,
+// centred over it, so the window manager keeps the two together.
+void tst_Application::theReportIsAMessageBox() {
+    QFETCH(bool, withWindow);
+    app()->setErrorReporter({});
+    std::unique_ptr<Unit1::TForm1> form;
+    if (withWindow) {
+        form = std::make_unique<Unit1::TForm1>();
+        Unit1::Form1 = form.get();
+        form->move(40, 30);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool okIsTheButton = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget *owner = nullptr;
+    QPoint offCentre;
+    QTimer poll;
+    whenTheBoxIsUp(
+        [&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            okIsTheButton = box->standardButtons() == QMessageBox::Ok;
+            modality = box->windowModality();
+            owner = box->parentWidget();
+            if (form)
+                offCentre = box->frameGeometry().center() - form->frameGeometry().center();
+        },
+        poll);
 
     app()->reportError("File not found");
+    Unit1::Form1 = nullptr;
 
-    QVERIFY2(!look.isActive(), "no message box was shown");
+    QVERIFY2(!poll.isActive(), "no message box was shown");
     QCOMPARE(title, QStringLiteral("tst_application"));
     QCOMPARE(text, QStringLiteral("File not found."));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
     QVERIFY(okIsTheButton);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(owner, static_cast<QWidget *>(form.get()));
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 off the window's centre")
+                            .arg(offCentre.x())
+                            .arg(offCentre.y())));
+}
+
+void tst_Application::aHeldKeyDoesNotAnswerTheBox_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("marked"); // Qt marked the repeats, as it mostly does
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (bool marked : {true, false}) {
+            QTest::addRow("%s, repeats %s", QMetaEnum::fromType<Qt::Key>().valueToKey(key),
+                          marked ? "marked" : "unmarked")
+                << key << marked;
+        }
+    }
+}
+
+// The key that opened the box is still held: its repeats reach the box and
+// must not answer it. Pressed anew, the key answers it.
+void tst_Application::aHeldKeyDoesNotAnswerTheBox() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, marked);
+    app()->setErrorReporter({});
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    bool openAfterRepeats = false;
+    QTimer poll;
+    whenTheBoxIsUp(
+        [&](QMessageBox *box) {
+            QWindow *window = box->windowHandle();
+            for (quint64 time = 760; time < 1000; time += 40) {
+                for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                    if (marked) {
+                        qt_handleKeyEvent(window, type, key, modifiers, "\r", true);
+                    } else {
+                        // As X11 sends a repeat when Qt misses it: a release
+                        // and a press at the same time, neither marked.
+                        QKeyEvent repeat(type, key, modifiers, 36, 0, 0, "\r");
+                        repeat.setTimestamp(time);
+                        QCoreApplication::sendEvent(window, &repeat);
+                    }
+                }
+            }
+            openAfterRepeats = QApplication::activeModalWidget() == box;
+            QTest::keyClick(window, key, modifiers);
+        },
+        poll);
+
+    app()->reportError("File not found");
+
+    QVERIFY2(!poll.isActive(), "no message box was shown");
+    QVERIFY2(openAfterRepeats, "a repeat answered the box");
 }
 
 TERNOLAX_TEST_MAIN(tst_Application)

@@ -26,7 +26,7 @@ enum class Ending {
 };
 
 // Why the load of word 2 fails.
-enum class Fault { Missing, Folder, Fifo, ReadError, OverLong, Empty, ShortFile };
+enum class Fault { Missing, Folder, Fifo, ReadError, OverLong, Empty, ShortFile, Endless };
 
 constexpr qint64 kGiB = qint64(1) << 30;
 
@@ -144,6 +144,8 @@ void tst_BadWordLists::failedLoadIsNotARound_data() {
                                << "Word 2 in Animals.txt is longer than 13 letters.";
     QTest::newRow("empty") << Fault::Empty << "Word 2 in Animals.txt is empty.";
     QTest::newRow("short file") << Fault::ShortFile << "Word 2 in Animals.txt is empty.";
+    QTest::newRow("50 GiB without a line end")
+        << Fault::Endless << "Word 2 in Animals.txt does not begin within the file's first 1 MiB.";
 }
 
 // A round is won, then "Next Word" draws word 2 of a list that cannot give
@@ -216,6 +218,10 @@ void tst_BadWordLists::breakList(Fault fault) {
         break;
     case Fault::ShortFile:
         QVERIFY(m_game->writeList("Animals.txt", wordList({"CAT"})));
+        break;
+    case Fault::Endless: // a hole: no disk used
+        QVERIFY(m_game->writeList("Animals.txt", {}));
+        QVERIFY(QFile(path).resize(50 * kGiB));
         break;
     }
 }

@@ -4,6 +4,8 @@
 #include "support/FormSuite.h"
 #include "support/TestMain.h"
 
+#include <QMetaEnum>
+
 using namespace Unit1;
 
 namespace {
@@ -30,6 +32,8 @@ private slots:
     void activation();
     void aClickGivesTheFocusUntilTheKeyIsDisabled();
     void theFocusedButtonIsMarked();
+    void aHeldKeyPressesOnce_data();
+    void aHeldKeyPressesOnce();
 
 private:
     void prepare() override;
@@ -41,6 +45,8 @@ private:
     void play(const QString &script);
     void typeKey(const QString &key);
     void reactivate();
+    // A key event as X11 delivers it, with its scan code and server time.
+    void sendKey(QEvent::Type type, Qt::Key key, quint64 time, bool marked = false);
 
     QStringList m_pressed;
 };
@@ -226,6 +232,53 @@ void tst_Keyboard::theFocusedButtonIsMarked() {
 
     play("S-Tab");
     QCOMPARE(animals->grab().toImage(), focused);
+}
+
+void tst_Keyboard::sendKey(QEvent::Type type, Qt::Key key, quint64 time, bool marked) {
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QKeyEvent event(type, key, modifiers, key == Qt::Key_Enter ? 104 : 36, 0, 0, "\r", marked);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(form().windowHandle(), &event);
+}
+
+void tst_Keyboard::aHeldKeyPressesOnce_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("marked"); // Qt marked the repeats, as it mostly does
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (bool marked : {true, false}) {
+            QTest::addRow("%s, repeats %s", QMetaEnum::fromType<Qt::Key>().valueToKey(key),
+                          marked ? "marked" : "unmarked")
+                << key << marked;
+        }
+    }
+}
+
+// With the list missing, a held Return presses "Next Word" and the report
+// comes; when its box closes, the window is activated anew and "Next Word"
+// takes the focus again. The key's repeats must not press it: the key has
+// not come up.
+void tst_Keyboard::aHeldKeyPressesOnce() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, marked);
+    QVERIFY(QFile::remove(m_game->dir.filePath("Animals.txt")));
+    play("Enter");
+    reactivate();
+    QCOMPARE(focusedName(), "Next");
+
+    sendKey(QEvent::KeyPress, key, 1000);
+    QCOMPARE(m_game->reports.size(), 2);
+    reactivate();
+    QCOMPARE(focusedName(), "Next");
+    for (quint64 time = 1660; time < 2000; time += 40) {
+        // A repeat is a release and a press at the same time.
+        sendKey(QEvent::KeyRelease, key, time, marked);
+        sendKey(QEvent::KeyPress, key, time, marked);
+    }
+    sendKey(QEvent::KeyRelease, key, 2010);
+
+    QCOMPARE(m_pressed.join(' '), "Button27 Next");
+    QCOMPARE(m_game->reports, QStringList(2, "File not found."));
 }
 
 TERNOLAX_TEST_MAIN(tst_Keyboard)

@@ -113,6 +113,7 @@ private slots:
     void reportsFilesThatCannotBeRead();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
+    void stopsInAListThatNeverEnds();
     void reportsAReadErrorPartway();
     void mapsErrnoToMessages_data();
     void mapsErrnoToMessages();
@@ -331,6 +332,33 @@ void tst_WordList::refusesWhatIsNotARegularFile() {
         std::chrono::seconds(5));
     QVERIFY2(outcome, "the load did not return within 5 s");
     QCOMPARE(*outcome, QByteArray("File access denied"));
+}
+
+// A list that is a link to a file without end, whose lines before word 7
+// never end either: the load gives up at the first MiB, at once, and says why.
+void tst_WordList::stopsInAListThatNeverEnds() {
+    const char *endless = "/proc/self/pagemap";
+    if (::access(endless, R_OK) != 0)
+        QSKIP("This system lets no one read /proc/self/pagemap");
+    QVERIFY(QFile::link(endless, m_dir.filePath("Animals.txt")));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+
+    const auto outcome = inChild(
+        [] {
+            game::TextFile textFile;
+            Letters letters;
+            int wordLen = 0;
+            try {
+                game::readWord(textFile, "Animals.txt", 7, letters, wordLen);
+                return "read \"" + word(letters, wordLen) + '"';
+            } catch (const std::exception &error) {
+                return QByteArray(error.what());
+            }
+        },
+        std::chrono::seconds(60));
+    QVERIFY2(outcome, "the load did not return within 60 s");
+    QCOMPARE(*outcome,
+             QByteArray("Word 7 in Animals.txt does not begin within the file's first 1 MiB"));
 }
 
 // A read that fails after the first bytes: the load stops with the error and

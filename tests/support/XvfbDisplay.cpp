@@ -13,7 +13,7 @@
 
 extern char **environ;
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(const QString &screen) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
         m_failure = QStringLiteral("Xvfb is not installed (scripts/setup.sh installs it)");
@@ -27,12 +27,13 @@ XvfbDisplay::XvfbDisplay() {
     // Xvfb picks a free display and writes its number to the pipe.
     const QByteArray program = xvfb.toLocal8Bit();
     const QByteArray fd = QByteArray::number(fds[1]);
+    const QByteArray size = screen.toLatin1();
     char *argv[] = {const_cast<char *>(program.constData()),
                     const_cast<char *>("-displayfd"),
                     const_cast<char *>(fd.constData()),
                     const_cast<char *>("-screen"),
                     const_cast<char *>("0"),
-                    const_cast<char *>("1600x1200x24"),
+                    const_cast<char *>(size.constData()),
                     const_cast<char *>("-noreset"),
                     const_cast<char *>("-nolisten"),
                     const_cast<char *>("tcp"),

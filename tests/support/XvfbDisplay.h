@@ -11,7 +11,8 @@
 // with the object. When Xvfb cannot be started, failure() says why.
 class XvfbDisplay {
 public:
-    XvfbDisplay();
+    // `screen` is the screen's width, height and depth, as Xvfb takes it.
+    explicit XvfbDisplay(const QString &screen = QStringLiteral("1600x1200x24"));
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay &) = delete;
     XvfbDisplay &operator=(const XvfbDisplay &) = delete;

@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 Ternolax developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The built game on a desktop: a real X window under a window manager
+// (openbox) on a screen of 1920 × 1080, played with real X input (xdotool)
+// and looked at as the window manager sees it (xprop). An error box belongs
+// to the game's window, and a held key presses once, on a button of the game
+// and on its box.
+
+#include "support/ExecOnXvfb.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+XvfbDisplay *display = nullptr;
+
+// Waits on the desktop are generous: the machine may be busy.
+constexpr int kWaitMs = 15000;
+// Held past the keyboard's repeat delay of 660 ms, for some 60 repeats.
+constexpr int kHoldMs = 3000;
+
+// The error box's title: the game's file name.
+const QString kBoxTitle = QStringLiteral("ternolax");
+
+// The window ids in xprop's output ("window id # 0x600006, 0x60000f").
+QSet<qulonglong> windowIds(const QString &text) {
+    QSet<qulonglong> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch &match : hex.globalMatch(text))
+        ids.insert(match.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+} // namespace
+
+class tst_Desktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void theBoxIsTheGameWindowsOwn();
+    void aHeldKeyPressesOnce_data();
+    void aHeldKeyPressesOnce();
+
+private:
+    QString run(const QString &program, const QStringList &arguments) const;
+    QString xdotool(const QStringList &arguments) const { return run("xdotool", arguments); }
+    QProcessEnvironment environment() const;
+    // The error boxes on the screen.
+    QStringList boxes() const;
+    QString activeWindow() const { return xdotool({"getactivewindow"}); }
+    QRect geometry(const QString &window) const;
+    // "Normal" or "Iconic", as the window manager keeps the window.
+    QString state(const QString &window) const;
+    void clickAnimals();
+    // Every window the window manager took on from now until stopWatching().
+    void watchWindows();
+    QSet<qulonglong> stopWatching();
+
+    QTemporaryDir m_dir;
+    QProcess m_windowManager;
+    QProcess m_game;
+    QProcess m_watch;
+    QString m_window;
+    double m_scale = 1.0;
+};
+
+QProcessEnvironment tst_Desktop::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display->name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QString tst_Desktop::run(const QString &program, const QStringList &arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(kWaitMs))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void tst_Desktop::initTestCase() {
+    if (!display->isRunning())
+        QSKIP(qPrintable(display->failure()));
+    for (const char *tool : {"xdotool", "openbox", "xprop", "xset"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(
+                QString("%1 is not installed (scripts/setup.sh test installs it)").arg(tool)));
+    }
+    // The keyboard repeats as X's default does, whatever the server was told.
+    run("xset", {"r", "on"});
+    run("xset", {"r", "rate", "660", "25"});
+    QVERIFY(run("xset", {"q"}).contains(QRegularExpression("auto repeat delay: *660")));
+
+    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+    m_windowManager.start(QStringLiteral("openbox"), {});
+    QVERIFY2(m_windowManager.waitForStarted(), qPrintable(m_windowManager.errorString()));
+    // A window manager names its own window on the root window.
+    const auto managing = [&] {
+        return !windowIds(run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})).isEmpty();
+    };
+    QVERIFY2(QTest::qWaitFor(managing, kWaitMs), "openbox did not take the screen");
+}
+
+void tst_Desktop::cleanupTestCase() {
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished();
+}
+
+// The game in a folder with no word lists: every theme gives an error box.
+void tst_Desktop::init() {
+    m_game.setProcessEnvironment(environment());
+    m_game.setWorkingDirectory(m_dir.path());
+    m_game.start(QStringLiteral(TERNOLAX_BINARY), {});
+    QVERIFY2(m_game.waitForStarted(), qPrintable(m_game.errorString()));
+    m_window =
+        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ternolax$"}).section('\n', 0, 0);
+    QVERIFY2(!m_window.isEmpty(), "the game window did not appear");
+    QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == m_window; }, kWaitMs),
+             "the game window did not take the focus");
+    const QRect frame = geometry(m_window);
+    QVERIFY(frame.width() > 0);
+    m_scale = frame.width() / 634.0;
+}
+
+void tst_Desktop::cleanup() {
+    m_watch.kill();
+    m_watch.waitForFinished();
+    m_game.kill();
+    m_game.waitForFinished();
+}
+
+QStringList tst_Desktop::boxes() const {
+    QStringList found;
+    // The search ignores case, and the game's own title differs only in it.
+    const QString windows = xdotool({"search", "--onlyvisible", "--name", "^" + kBoxTitle + "$"});
+    for (const QString &window : windows.split('\n', Qt::SkipEmptyParts)) {
+        if (xdotool({"getwindowname", window}) == kBoxTitle)
+            found << window;
+    }
+    return found;
+}
+
+QRect tst_Desktop::geometry(const QString &window) const {
+    const QString shell = xdotool({"getwindowgeometry", "--shell", window});
+    auto value = [&](const char *name) {
+        return shell.section(QString(name) + '=', 1).section('\n', 0, 0).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+QString tst_Desktop::state(const QString &window) const {
+    return run("xprop", {"-id", window, "WM_STATE"})
+        .section("window state: ", 1)
+        .section('\n', 0, 0);
+}
+
+void tst_Desktop::clickAnimals() {
+    const QPoint at = QPoint(289, 157) * m_scale;
+    xdotool({"mousemove", "--window", m_window, QString::number(at.x()), QString::number(at.y()),
+             "click", "1"});
+}
+
+void tst_Desktop::watchWindows() {
+    m_watch.setProcessEnvironment(environment());
+    m_watch.start(QStringLiteral("xprop"), {"-root", "-spy", "_NET_CLIENT_LIST"});
+    QVERIFY(m_watch.waitForStarted());
+    // The first line is the list as it stands.
+    QVERIFY(QTest::qWaitFor([&] { return m_watch.canReadLine(); }, kWaitMs));
+}
+
+QSet<qulonglong> tst_Desktop::stopWatching() {
+    m_watch.kill();
+    m_watch.waitForFinished();
+    return windowIds(QString::fromLocal8Bit(m_watch.readAll()));
+}
+
+// The box is transient for the game's window, lies over it, centred, and
+// goes and comes back with it.
+void tst_Desktop::theBoxIsTheGameWindowsOwn() {
+    // The game in the top left corner, far from the middle of the screen.
+    xdotool({"windowmove", m_window, "0", "0"});
+    QVERIFY(QTest::qWaitFor([&] { return geometry(m_window).topLeft().manhattanLength() < 60; },
+                            kWaitMs));
+    clickAnimals();
+    QVERIFY2(QTest::qWaitFor([&] { return boxes().size() == 1; }, kWaitMs), "no error box");
+    const QString box = boxes().value(0);
+
+    const QSet<qulonglong> owner = windowIds(run("xprop", {"-id", box, "WM_TRANSIENT_FOR"}));
+    QCOMPARE(owner, QSet<qulonglong>{m_window.toULongLong()});
+    const QRect game = geometry(m_window);
+    const QRect over = geometry(box);
+    const QPoint offCentre = over.center() - game.center();
+    const auto text = [](const QRect &r) {
+        return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    QVERIFY2(game.contains(over) && qAbs(offCentre.x()) <= game.width() / 8 &&
+                 qAbs(offCentre.y()) <= game.height() / 8,
+             qPrintable("the box " + text(over) + " is not centred over the game " + text(game)));
+
+    // Minimised and restored together, whichever of the two is minimised.
+    auto both = [&](const char *wanted) {
+        return QTest::qWaitFor([&] { return state(m_window) == wanted && state(box) == wanted; },
+                               kWaitMs);
+    };
+    xdotool({"windowminimize", m_window});
+    QVERIFY2(both("Iconic"), "the box stayed when the game was minimised");
+    xdotool({"windowactivate", m_window});
+    QVERIFY2(both("Normal"), "the box did not come back with the game");
+    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == box; }, kWaitMs));
+    xdotool({"windowminimize", box});
+    QVERIFY2(both("Iconic"), "the game stayed when its box was minimised");
+    xdotool({"windowactivate", box});
+    QVERIFY2(both("Normal"), "the game did not come back with its box");
+}
+
+void tst_Desktop::aHeldKeyPressesOnce_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("onTheBox"); // else on "Animals", which has the focus at start
+    for (const char *key : {"Return", "KP_Enter", "space"}) {
+        QTest::addRow("%s on a button of the game", key) << QString(key) << false;
+        QTest::addRow("%s on the box", key) << QString(key) << true;
+    }
+}
+
+// With no word lists, "Animals" opens an error box. A key held on it opens
+// one box and no more; held on the box, it answers the box and presses
+// nothing beneath it.
+void tst_Desktop::aHeldKeyPressesOnce() {
+    QFETCH(QString, key);
+    QFETCH(bool, onTheBox);
+    QString box;
+    if (onTheBox) {
+        clickAnimals();
+        QVERIFY2(QTest::qWaitFor([&] { return boxes().size() == 1; }, kWaitMs), "no error box");
+        box = boxes().value(0);
+        QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == box; }, kWaitMs),
+                 "the box did not take the focus");
+    }
+
+    watchWindows();
+    xdotool({"keydown", key});
+    QTest::qWait(kHoldMs);
+    xdotool({"keyup", key});
+    // What the key does comes as it goes down (Return, Enter) or up (Space).
+    QVERIFY(QTest::qWaitFor([&] { return boxes().size() == (onTheBox ? 0 : 1); }, kWaitMs));
+    // The last repeats have reached the game, however busy the machine.
+    QTest::qWait(2000);
+    QSet<qulonglong> windows = stopWatching();
+    windows.remove(m_window.toULongLong());
+
+    const QStringList open = boxes();
+    if (onTheBox) {
+        QCOMPARE(open, QStringList());
+        windows.remove(box.toULongLong());
+        QVERIFY2(windows.isEmpty(), "the held key opened another box");
+    } else {
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(windows, QSet<qulonglong>{open.value(0).toULongLong()});
+    }
+}
+
+int main(int argc, char *argv[]) {
+    return execOnXvfb<tst_Desktop>(argc, argv, display, QStringLiteral("1920x1080x24"));
+}
+
+#include "tst_desktop.moc"
