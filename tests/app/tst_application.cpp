@@ -4,10 +4,10 @@
 #include "app/Application.h"
 #include "form/ErrorReport.h"
 #include "form/TForm1.h"
+#include "support/HeldKeys.h"
 #include "support/TestMain.h"
 
 #include <QMessageBox>
-#include <QMetaEnum>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -264,15 +264,7 @@ void tst_Application::theReportIsAMessageBox() {
 }
 
 void tst_Application::aHeldKeyDoesNotAnswerTheBox_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("marked"); // Qt marked the repeats, as it mostly does
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (bool marked : {true, false}) {
-            QTest::addRow("%s, repeats %s", QMetaEnum::fromType<Qt::Key>().valueToKey(key),
-                          marked ? "marked" : "unmarked")
-                << key << marked;
-        }
-    }
+    addHeldKeyRows();
 }
 
 // The key that opened the box is still held: its repeats reach the box and

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/FormSuite.h"
+#include "support/HeldKeys.h"
 #include "support/TestMain.h"
-
-#include <QMetaEnum>
 
 using namespace Unit1;
 
@@ -243,15 +242,7 @@ void tst_Keyboard::sendKey(QEvent::Type type, Qt::Key key, quint64 time, bool ma
 }
 
 void tst_Keyboard::aHeldKeyPressesOnce_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("marked"); // Qt marked the repeats, as it mostly does
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        for (bool marked : {true, false}) {
-            QTest::addRow("%s, repeats %s", QMetaEnum::fromType<Qt::Key>().valueToKey(key),
-                          marked ? "marked" : "unmarked")
-                << key << marked;
-        }
-    }
+    addHeldKeyRows();
 }
 
 // With the list missing, a held Return presses "Next Word" and the report
