@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // Where the word draws get their random numbers. The game uses
@@ -20,5 +22,9 @@ class ClockSeededRandom : public RandomSource {
 public:
     int below(int n) override;
 };
+
+// One number from 0..n-1 (n >= 1) drawn by a generator seeded with `seed`.
+// Seeds a few clock ticks apart give unrelated numbers.
+int drawSeeded(std::uint32_t seed, int n);
 
 } // namespace game

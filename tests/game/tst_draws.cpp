@@ -30,6 +30,8 @@ private slots:
     void nextDrawTakesFirstUnmarkedFromStart_data();
     void nextDrawTakesFirstUnmarkedFromStart();
     void clockSeededDrawsCoverEveryNumber();
+    void seedsTicksApartDrawEvenly_data();
+    void seedsTicksApartDrawEvenly();
 };
 
 void tst_Draws::firstDrawIgnoresMarks() {
@@ -81,6 +83,22 @@ void tst_Draws::clockSeededDrawsCoverEveryNumber() {
         ++counts[n];
     }
     // Uniform: each number near 1000; a stuck or skewed seed would miss by far.
+    for (int count : counts)
+        QVERIFY2(count > 700 && count < 1300, qPrintable(QString::number(count)));
+}
+
+void tst_Draws::seedsTicksApartDrawEvenly_data() {
+    QTest::addColumn<quint32>("step");
+    // Draws in quick succession read the clock a few nanoseconds apart.
+    for (quint32 step : {1u, 2u, 3u, 5u, 8u, 64u, 1000u})
+        QTest::addRow("seeds %u ticks apart", step) << step;
+}
+
+void tst_Draws::seedsTicksApartDrawEvenly() {
+    QFETCH(quint32, step);
+    int counts[12] = {};
+    for (quint32 i = 0; i < 12000; ++i)
+        ++counts[game::drawSeeded(1000 + i * step, 12)];
     for (int count : counts)
         QVERIFY2(count > 700 && count < 1300, qPrintable(QString::number(count)));
 }
