@@ -3,9 +3,9 @@
 
 #include "app/Application.h"
 
+#include "desktop/Filters.h"
 #include "form/ErrorReport.h"
 #include "form/TForm1.h"
-#include "ui/HeldKeyGuard.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -30,8 +30,10 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_title(applicationTitle(applicationFilePath())) {
     Unit1::setErrorSink([this](const QString &message) { reportError(message); });
-    // A held key presses once, in the game's window and in its boxes alike.
-    new ui::HeldKeyGuard(this);
+    // In every window of the game, its boxes included: a held key presses
+    // once, a double-click presses what the player saw, and readers learn
+    // what shows.
+    desktop::installFilters(this);
 }
 
 Application::~Application() {

@@ -12,8 +12,6 @@
 #include "form/Keyboard.h"
 #include "form/Narration.h"
 #include "ui/Announcer.h"
-#include "ui/DoubleClickGuard.h"
-#include "ui/ShowingStates.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -68,8 +66,6 @@ TForm1::TForm1(QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     m_scale = styleForm(*this, QSize(kClientWidth, kClientHeight));
     createComponents();
-    // A double-click presses one button, never one its first click uncovered.
-    new ui::DoubleClickGuard(this);
 }
 
 TForm1::~TForm1() {
@@ -140,7 +136,6 @@ void TForm1::createComponents() {
     m_picture = new GallowsPicture(*this);
     m_announcer = new ui::Announcer(this);
     m_narration = std::make_unique<Narration>(*this, *m_picture, *m_announcer);
-    new ui::ShowingStates(this); // last: it watches every widget made before it
     // The labels nobody sees at start are sized one turn after the theme
     // panel first paints, so that loading their fonts never delays the
     // window's first picture.

@@ -8,8 +8,9 @@
 // buttons are pressed through the reader's "Press" action, a panel is
 // labelled by its title, an announcer is a notification, and whatever lies
 // beneath a shown panel is reported as not showing, takes no focus and
-// offers nothing to press. What starts or stops showing is told by
-// ShowingStates.
+// offers nothing to press. Qt tells a reader of a component shown or hidden;
+// what a panel comes to cover or uncover is told outside the kit, for the
+// whole application.
 namespace ui {
 
 // Makes Qt ask the widget kit for its components' accessible interfaces.

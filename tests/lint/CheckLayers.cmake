@@ -3,8 +3,9 @@
 #
 # Every include and every link points down the layers:
 #   app/ -> form/ -> ui/ and game/
-# ui/ and game/ know nothing of each other or of the layers above them, and
-# game/ is plain C++ without Qt. Inside a folder, too, includes point one
+#   app/ -> desktop/
+# ui/, desktop/ and game/ know nothing of each other or of the layers above
+# them, and game/ is plain C++ without Qt. Inside a folder, too, includes point one
 # way: no two files' modules (Label.h and Label.cpp are one module) include
 # each other, directly or round a loop. In form/ the parts of the window may
 # know TForm1, which owns them. Run as:
@@ -14,10 +15,11 @@
 cmake_minimum_required(VERSION 3.22)
 
 set(rules
-    "game|app/ form/ ui/ <Q"
-    "ui|app/ form/ game/"
+    "game|app/ form/ ui/ desktop/ <Q"
+    "ui|app/ form/ game/ desktop/"
+    "desktop|app/ form/ ui/ game/"
     "form|app/")
-set(libraries app form ui game)
+set(libraries app form ui desktop game)
 
 set(faults "")
 foreach(rule IN LISTS rules)
@@ -57,7 +59,7 @@ endforeach()
 # Includes inside each folder: module -> the modules of the same folder it
 # includes, followed round until nothing new is reached.
 set(owners "form|TForm1")
-foreach(folder app form ui game)
+foreach(folder app form ui desktop game)
     set(exempt "")
     foreach(owner IN LISTS owners)
         if(owner MATCHES "^${folder}\\|(.*)$")
@@ -99,4 +101,4 @@ if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "Layers point the wrong way:\n  ${report}")
 endif()
-message(STATUS "Every include and link points down: app -> form -> ui, game")
+message(STATUS "Every include and link points down: app -> form -> ui, game; app -> desktop")

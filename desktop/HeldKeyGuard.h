@@ -24,7 +24,7 @@ class QKeyEvent;
 // opened or closed is often unmarked. Such a release is told by the key
 // still being down on the keyboard, and its press by the release's time, or,
 // where a screen reader's bridge has dropped the time, by following it.
-namespace ui {
+namespace desktop {
 
 class HeldKeyGuard : public QObject {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     Release m_lastRelease;
 };
 
-} // namespace ui
+} // namespace desktop

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/DoubleClickGuard.h"
+#include "desktop/DoubleClickGuard.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -139,7 +139,7 @@ void tst_DoubleClick::secondPressCountsUnlessTheFirstChangedWhatLiesThere() {
     QFETCH(QStringList, pressed);
 
     Board board;
-    ui::DoubleClickGuard guard(&board);
+    desktop::DoubleClickGuard guard(&board);
     board.panel.setVisible(shown == "panel");
     board.findChild<QWidget *>("Menu")->setVisible(shown == "Menu");
     board.show();

@@ -16,7 +16,7 @@
 // the second press would press a button the player never aimed at. So the
 // guard drops the second press where a widget was shown or hidden since the
 // first one, and lets it through anywhere else.
-namespace ui {
+namespace desktop {
 
 class DoubleClickGuard : public QObject {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QRegion m_changed;
 };
 
-} // namespace ui
+} // namespace desktop

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/HeldKeyGuard.h"
+#include "desktop/HeldKeyGuard.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -138,7 +138,7 @@ void tst_HeldKeys::aHeldKeyPressesOnce() {
     QFETCH(int, pressesInSecond);
     QFETCH(int, beforeTheLast);
     std::set<quint32> down;
-    ui::HeldKeyGuard guard(nullptr, [&down](quint32 code) { return down.count(code) > 0; });
+    desktop::HeldKeyGuard guard(nullptr, [&down](quint32 code) { return down.count(code) > 0; });
     QDialog dialogs[2];
     int presses[2] = {0, 0};
     for (int i : {0, 1}) {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/DoubleClickGuard.h"
+#include "desktop/DoubleClickGuard.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace ui {
+namespace desktop {
 
 DoubleClickGuard::DoubleClickGuard(QObject *parent)
     : QObject(parent) {
@@ -47,4 +47,4 @@ bool DoubleClickGuard::eventFilter(QObject *watched, QEvent *event) {
     }
 }
 
-} // namespace ui
+} // namespace desktop

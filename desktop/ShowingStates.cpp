@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/ShowingStates.h"
+#include "desktop/ShowingStates.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QWidget>
 
-namespace ui {
+#include <utility>
+
+namespace desktop {
 
 namespace {
 
@@ -62,47 +65,65 @@ template<typename Visit> void forEachBeneath(QAccessibleInterface *parent, const
 
 } // namespace
 
-ShowingStates::ShowingStates(QWidget *window)
-    : QObject(window)
-    , m_window(window) {
-    window->installEventFilter(this);
-    for (QWidget *widget : window->findChildren<QWidget *>())
-        widget->installEventFilter(this);
+ShowingStates::ShowingStates(QObject *parent)
+    : QObject(parent) {
+    // Watching the application sees every widget that comes or goes, in
+    // every window, whenever the window was made.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void ShowingStates::tellChanges() {
-    m_due = false;
+    const QList<QPointer<QWidget>> windows = std::exchange(m_dueWindows, {});
     if (!QAccessible::isActive()) {
         m_toldByQt.clear();
         return;
     }
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
-    if (!window)
+    for (QWidget *window : windows) {
+        if (window) // not closed for good meanwhile
+            tellChanges(window);
+    }
+    m_toldByQt.clear();
+}
+
+void ShowingStates::tellChanges(QWidget *window) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+    if (!iface)
         return;
-    forEachBeneath(window, [this](QAccessibleInterface *iface) {
-        const QObject *object = iface->object();
-        const bool shown = isShown(iface);
+    forEachBeneath(iface, [this](QAccessibleInterface *child) {
+        const QObject *object = child->object();
+        const bool shown = isShown(child);
         const auto told = m_told.constFind(object);
         if (told != m_told.constEnd() && *told == shown && !m_toldByQt.contains(object))
             return;
-        tellShown(iface, shown);
-        m_told.insert(object, shown);
+        tellShown(child, shown);
+        remember(object, shown);
     });
-    m_toldByQt.clear();
+}
+
+// What was told of an object is forgotten with it, so that another object
+// made later in its place is told afresh.
+void ShowingStates::remember(const QObject *object, bool shown) {
+    if (!m_told.contains(object))
+        connect(object, &QObject::destroyed, this, [this, object] { m_told.remove(object); });
+    m_told.insert(object, shown);
 }
 
 bool ShowingStates::eventFilter(QObject *watched, QEvent *event) {
     // Qt tells a reader of a widget it shows or hides, not of one the window
     // shows or hides as it is minimised or restored.
     const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (shownOrHidden && !event->spontaneous()) {
-        m_toldByQt.insert(watched);
-        if (!m_due) {
-            m_due = true;
-            QMetaObject::invokeMethod(this, &ShowingStates::tellChanges, Qt::QueuedConnection);
-        }
-    }
+    if (!shownOrHidden || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    QWidget *window = static_cast<QWidget *>(watched)->window();
+    if (window->windowType() != Qt::Window)
+        return false;
+    m_toldByQt.insert(watched);
+    if (m_dueWindows.isEmpty())
+        QMetaObject::invokeMethod(this, qOverload<>(&ShowingStates::tellChanges),
+                                  Qt::QueuedConnection);
+    if (!m_dueWindows.contains(window))
+        m_dueWindows.append(window);
     return false;
 }
 
-} // namespace ui
+} // namespace desktop

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 class QWidget;
 
-namespace ui {
+namespace desktop {
 
 // Keeps what screen readers were told of what a window shows in step with
 // what it shows. A reader keeps two states of every object it has met,
@@ -21,11 +23,14 @@ namespace ui {
 // changed, or that Qt told of, is told both states anew. Notifications are
 // left alone: they are told as they appear. Tells nothing while no reader
 // listens.
+//
+// It watches the main windows of the whole application, whenever they were
+// made. Dialogs are left to Qt: what they hold does not change while they
+// show, and a reader meets it afresh each time one opens.
 class ShowingStates : public QObject {
     Q_OBJECT
 public:
-    // Watches `window` and every widget in it; the window owns it.
-    explicit ShowingStates(QWidget *window);
+    explicit ShowingStates(QObject *parent);
 
     // Tells what changed since the last time. Runs by itself once the
     // event that showed or hid something is over.
@@ -35,10 +40,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *m_window;
-    QHash<const QObject *, bool> m_told; // showing and visible, as last told
-    QSet<const QObject *> m_toldByQt;    // shown or hidden since: Qt told of them
-    bool m_due = false;
+    void tellChanges(QWidget *window);
+    void remember(const QObject *object, bool shown);
+
+    QList<QPointer<QWidget>> m_dueWindows; // something in them was shown or hidden
+    QHash<const QObject *, bool> m_told;   // showing and visible, as last told
+    QSet<const QObject *> m_toldByQt;      // shown or hidden since: Qt told of them
 };
 
-} // namespace ui
+} // namespace desktop

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ternolax developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/HeldKeyGuard.h"
+#include "desktop/HeldKeyGuard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <xcb/xcb.h>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool HeldKeyGuard::isRepeat(const QKeyEvent &key) {
     return key.timestamp() == last.time;
 }
 
-} // namespace ui
+} // namespace desktop
