@@ -41,7 +41,8 @@ private:
     // The child widgets in stacking order, the picture in place of the shapes.
     std::vector<QObject *> listed() const {
         std::vector<QObject *> children;
-        QObject *picture = &static_cast<TForm1 *>(widget())->picture();
+        QObject *picture =
+            widget()->findChild<GallowsPicture *>(QString(), Qt::FindDirectChildrenOnly);
         for (QObject *child : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w->isWindow())
@@ -63,7 +64,7 @@ public:
         : QAccessibleObject(picture) {}
 
     QAccessibleInterface *parent() const override {
-        return QAccessible::queryAccessibleInterface(&picture()->form());
+        return QAccessible::queryAccessibleInterface(picture()->parent());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -72,16 +73,10 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? picture()->description() : QString();
     }
-    QRect rect() const override {
-        const TForm1 &form = picture()->form();
-        const QRect area = picture()->area();
-        return QRect(form.mapToGlobal(area.topLeft()), area.size());
-    }
+    QRect rect() const override { return picture()->screenArea(); }
     QAccessible::State state() const override {
         QAccessible::State state;
-        // The shapes lie beneath the theme panel like the rest of the board.
-        const TForm1 &form = picture()->form();
-        state.invisible = !form.isVisible() || ui::isCovered(form.Palka);
+        state.invisible = !picture()->isSeen();
         state.readOnly = true;
         return state;
     }

@@ -3,11 +3,13 @@
 
 #include "form/GallowsPicture.h"
 
-#include "form/GameState.h"
-#include "form/TForm1.h"
 #include "ui/AccessibleText.h"
+#include "ui/Components.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <utility>
 
 namespace Unit1 {
 
@@ -27,26 +29,22 @@ QString listed(const QStringList &items) {
 
 } // namespace
 
-GallowsPicture::GallowsPicture(TForm1 &form)
-    : QObject(&form)
-    , m_form(form) {
+GallowsPicture::GallowsPicture(QObject *parent, GallowsShapes shapes)
+    : QObject(parent)
+    , m_shapes(std::move(shapes)) {
     setObjectName(QStringLiteral("picture"));
 }
 
 QString GallowsPicture::description() const {
-    const TForm1 &f = m_form;
-    if (f.Medal->isVisible())
+    if (m_shapes.medal->isVisible())
         return QStringLiteral("The figure stands freed, with its medal.");
-    if (f.Shape17->isVisible())
+    if (m_shapes.collapsed->isVisible())
         return QStringLiteral("The gallows lies collapsed on the figure.");
-    for (const Shape *fallen : {f.Shape7, f.Shape8, f.Shape9, f.Shape10, f.Shape11, f.Shape12})
-        if (fallen->isVisible())
-            return QStringLiteral("The gallows is collapsing.");
+    if (std::ranges::any_of(m_shapes.falling, &QWidget::isVisible))
+        return QStringLiteral("The gallows is collapsing.");
     QStringList parts;
-    const Shape *figure[kFigureParts] = {f.Shape1, f.Shape2, f.Shape3,
-                                         f.Shape4, f.Shape5, f.Shape6};
     for (int i = 0; i < kFigureParts; ++i) {
-        if (figure[i]->isVisible())
+        if (m_shapes.figure[size_t(i)]->isVisible())
             parts << QString::fromLatin1(kPartNames[i]);
     }
     if (parts.isEmpty())
@@ -54,13 +52,18 @@ QString GallowsPicture::description() const {
     return QStringLiteral("The gallows with ") + listed(parts) + QLatin1Char('.');
 }
 
-QRect GallowsPicture::area() const {
+QRect GallowsPicture::screenArea() const {
     QRect area;
-    for (QObject *component : m_form.components()) {
-        if (auto *shape = qobject_cast<Shape *>(component))
-            area |= shape->geometry();
-    }
-    return area;
+    for (const ui::Shape *shape : m_shapes.all)
+        area |= shape->geometry();
+    const QWidget *board = m_shapes.all.front()->parentWidget();
+    return QRect(board->mapToGlobal(area.topLeft()), area.size());
+}
+
+// The shapes lie beneath the theme panel like the rest of the board.
+bool GallowsPicture::isSeen() const {
+    const ui::Shape *any = m_shapes.all.front();
+    return any->window()->isVisible() && !ui::isCovered(any);
 }
 
 void GallowsPicture::refresh() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "form/Rules.h"
 #include "game/Draws.h"
 #include "game/OneBased.h"
 #include "game/TextFile.h"
@@ -13,20 +14,6 @@
 // The game state the handlers share. It lives at namespace scope for the
 // whole run, starts zeroed and is never saved.
 namespace Unit1 {
-
-inline constexpr int kThemes = 5;
-inline constexpr int kLetterCells = game::kMaxWordLen; // Label1..Label13
-inline constexpr int kLetterKeys = 26;                 // Button1..Button26
-inline constexpr int kNumberedLabels = 18;             // cells, then the status labels
-inline constexpr int kNumberedShapes = 17;             // Shape1..Shape17
-inline constexpr int kFigureParts = 6;                 // head, body, arms, legs
-inline constexpr int kMaxMistakes = 6;
-
-// The steps of the loss sequence that more than the sequence itself watch:
-// "LOSER!" is shown and the loss counted, then the word is revealed and the
-// sequence is over.
-inline constexpr int kLossCountedTick = 10;
-inline constexpr int kWordRevealedTick = 12;
 
 extern int Theme; // 1..5, the Tag of the theme button clicked
 extern game::OneBased<std::string, kThemes> ThemeFiles;

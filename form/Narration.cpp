@@ -3,18 +3,20 @@
 
 #include "form/Narration.h"
 
-#include "form/GallowsPicture.h"
-#include "form/GameState.h"
+#include "form/Rules.h"
 #include "ui/Announcer.h"
+#include "ui/Components.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace Unit1 {
 
 namespace {
 
 // A label's caption as read, "" while it is hidden.
-QString shown(const Label *label) {
+QString shown(const ui::Label *label) {
     return label->isVisible() ? label->spokenText() : QString();
 }
 
@@ -33,71 +35,62 @@ QString sentences(const QStringList &parts) {
 
 } // namespace
 
-Narration::Narration(const TForm1 &form, GallowsPicture &picture, ui::Announcer &announcer)
-    : m_form(form)
-    , m_picture(picture)
+Narration::Narration(NarratedLabels labels, ui::Announcer &announcer)
+    : m_labels(std::move(labels))
     , m_announcer(announcer) {
 }
 
-Narration::Before Narration::before() {
-    return {Mistakes, Revealed, Wins};
-}
-
-void Narration::afterClick(TForm1::ClickHandler handler, const Before &before,
-                           const ui::Button &sender) {
-    m_picture.refresh();
-    if (handler == &TForm1::MenuClick)
-        tell(m_form.Label19->spokenText()); // back at the theme menu
-    else if (handler == &TForm1::Button27Click || handler == &TForm1::NextClick)
-        tell(newWord());
-    else if (handler == &TForm1::Button1Click)
-        tell(guessOutcome(before, sender));
-}
-
-void Narration::afterTick() {
-    m_picture.refresh();
-    // The loss is told once, with the word, as the sequence ends: news at
-    // its tenth step would be cut off by the word two steps later.
-    if (Tick == kWordRevealedTick)
-        tell(sentences({shown(m_form.Label15), shown(m_form.Label18) + QLatin1Char(' ') + word()}));
+void Narration::tell(const GameEvent &event) {
+    const QString message = std::visit([this](const auto &e) { return said(e); }, event);
+    if (!message.isEmpty())
+        m_announcer.announce(message);
 }
 
 // The letter and the verdict, and on a win the word. Short, since a reader
 // stops speaking at the next key: how far the figure has grown is in the
 // picture's name, and the counts are in their labels.
-QString Narration::guessOutcome(const Before &before, const ui::Button &key) const {
-    const bool hit = Revealed > before.revealed;
-    const QString guess = key.text() + (hit ? QStringLiteral(" is in the word")
-                                            : QStringLiteral(" is not in the word"));
-    if (Wins > before.wins) {
-        if (WordLen == 0)
-            return sentences({shown(m_form.Label17)}); // no letter was looked for
-        return sentences({guess + QStringLiteral(": ") + word(), shown(m_form.Label17)});
+QString Narration::said(const Guess &event) const {
+    const QString guess = event.letter + (event.hit ? QStringLiteral(" is in the word")
+                                                    : QStringLiteral(" is not in the word"));
+    if (event.won) {
+        if (event.letters == 0)
+            return sentences({shown(m_labels.message)}); // no letter was looked for
+        return sentences(
+            {guess + QStringLiteral(": ") + word(event.letters), shown(m_labels.message)});
     }
-    if (hit || Mistakes > before.mistakes)
+    if (event.hit || event.mistake)
         return sentences({guess});
     return QString();
 }
 
-QString Narration::newWord() const {
-    if (WordLen == 0)
-        return QString(); // nothing was loaded: the error report speaks for itself
-    const QString letters = WordLen == 1 ? QStringLiteral("letter") : QStringLiteral("letters");
+QString Narration::said(const BackToMenu &) const {
+    return m_labels.prompt->spokenText();
+}
+
+// The loss is told once, with the word, as the sequence ends: news at its
+// tenth step would be cut off by the word two steps later.
+QString Narration::said(const LossStep &event) const {
+    if (event.tick != kWordRevealedTick)
+        return QString();
     return sentences(
-        {shown(m_form.Label17), QStringLiteral("A word of %1 %2").arg(WordLen).arg(letters)});
+        {shown(m_labels.banner), shown(m_labels.heading) + QLatin1Char(' ') + word(event.letters)});
+}
+
+QString Narration::newWord(int letters) const {
+    if (letters == 0)
+        return QString(); // nothing was loaded: the error report speaks for itself
+    const QString unit = letters == 1 ? QStringLiteral("letter") : QStringLiteral("letters");
+    return sentences(
+        {shown(m_labels.message), QStringLiteral("A word of %1 %2").arg(letters).arg(unit)});
 }
 
 // The word as its cells read once they all show their letters.
-QString Narration::word() const {
+QString Narration::word(int letters) const {
     QString read;
-    for (int i = 1; i <= WordLen; ++i)
-        read += m_form.labelNo(i)->spokenText();
+    const int count = std::min<int>(letters, static_cast<int>(m_labels.cells.size()));
+    for (int i = 0; i < count; ++i)
+        read += m_labels.cells[size_t(i)]->spokenText();
     return read;
-}
-
-void Narration::tell(const QString &message) {
-    if (!message.isEmpty())
-        m_announcer.announce(message);
 }
 
 } // namespace Unit1

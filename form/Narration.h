@@ -3,48 +3,48 @@
 
 #pragma once
 
-#include "form/TForm1.h"
+#include "form/GameEvents.h"
 
 #include <QString>
 
+#include <vector>
+
 namespace ui {
 class Announcer;
+class Label;
 } // namespace ui
 
 namespace Unit1 {
 
-class GallowsPicture;
+// The labels the narration reads back from the board.
+struct NarratedLabels {
+    const ui::Label *prompt;              // the theme menu's "Choose the theme:"
+    const ui::Label *message;             // the message line
+    const ui::Label *banner;              // "LOSER!"
+    const ui::Label *heading;             // "The word was"
+    std::vector<const ui::Label *> cells; // the letter cells, first to last
+};
 
 // What a listener is told after each event of the game, in the game's own
-// words: a hit, a mistake, a win, the loss, a new word. The handlers know
-// nothing of it: the form runs it around every handler it calls, and it
-// tells from the handler that ran, and what that handler changed, what
-// happened.
+// words: a hit, a mistake, a win, the loss, a new word, the menu. The form
+// tells it what happened; it words that from the event and the labels, and
+// says it through the announcer.
 class Narration {
 public:
-    // Tells through `announcer` and keeps `picture`'s name up to date; the
-    // form owns all three.
-    Narration(const TForm1 &form, GallowsPicture &picture, ui::Announcer &announcer);
+    Narration(NarratedLabels labels, ui::Announcer &announcer);
 
-    // The counts a handler may change, taken just before it runs.
-    struct Before {
-        int mistakes, revealed, wins;
-    };
-    static Before before();
-
-    // After `handler` ran for a click on `sender`, or after a step of the
-    // loss sequence.
-    void afterClick(TForm1::ClickHandler handler, const Before &before, const ui::Button &sender);
-    void afterTick();
+    void tell(const GameEvent &event);
 
 private:
-    QString guessOutcome(const Before &before, const ui::Button &key) const;
-    QString newWord() const;
-    QString word() const;
-    void tell(const QString &message);
+    QString said(const ThemeChosen &event) const { return newWord(event.letters); }
+    QString said(const NextWord &event) const { return newWord(event.letters); }
+    QString said(const Guess &event) const;
+    QString said(const BackToMenu &event) const;
+    QString said(const LossStep &event) const;
+    QString newWord(int letters) const;
+    QString word(int letters) const;
 
-    const TForm1 &m_form;
-    GallowsPicture &m_picture;
+    NarratedLabels m_labels;
     ui::Announcer &m_announcer;
 };
 

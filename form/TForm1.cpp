@@ -4,7 +4,6 @@
 #include "form/TForm1.h"
 
 #include "form/Appearance.h"
-#include "form/ErrorReport.h"
 #include "form/FormAccessible.h"
 #include "form/FormDescription.h"
 #include "form/GallowsPicture.h"
@@ -133,13 +132,38 @@ void TForm1::createComponents() {
         labelNo(i)->setBlankMark("_");
     Panel1->setTitle(Label19); // "Choose the theme:"
     m_keyboard = new Keyboard(this, chainTabOrder(rows));
-    m_picture = new GallowsPicture(*this);
-    m_announcer = new ui::Announcer(this);
-    m_narration = std::make_unique<Narration>(*this, *m_picture, *m_announcer);
+    makeReadersSide();
     // The labels nobody sees at start are sized one turn after the theme
     // panel first paints, so that loading their fonts never delays the
     // window's first picture.
     Panel1->installEventFilter(this);
+}
+
+// What a screen reader is told besides the components: the picture that
+// stands for the shapes, named by what they show, and the news of each event.
+// Each reads the few components it describes, and nothing else of the form.
+void TForm1::makeReadersSide() {
+    std::vector<const Shape *> shapes;
+    for (QObject *component : m_components) {
+        if (auto *shape = qobject_cast<Shape *>(component))
+            shapes.push_back(shape);
+    }
+    m_picture =
+        new GallowsPicture(this, {.figure = {Shape1, Shape2, Shape3, Shape4, Shape5, Shape6},
+                                  .falling = {Shape7, Shape8, Shape9, Shape10, Shape11, Shape12},
+                                  .collapsed = Shape17,
+                                  .medal = Medal,
+                                  .all = std::move(shapes)});
+    std::vector<const Label *> cells;
+    for (int i = 1; i <= kLetterCells; ++i)
+        cells.push_back(labelNo(i));
+    m_announcer = new ui::Announcer(this);
+    m_narration = std::make_unique<Narration>(NarratedLabels{.prompt = Label19,
+                                                             .message = Label17,
+                                                             .banner = Label15,
+                                                             .heading = Label18,
+                                                             .cells = std::move(cells)},
+                                              *m_announcer);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
@@ -153,29 +177,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         });
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// Every event reaches its handler here, and the listener is told what it
-// changed. What lies beneath the shown theme panel cannot be pressed, however
-// the press comes: the mouse, the keyboard or assistive technology.
-void TForm1::connectHandler(QObject *component, const ComponentRow &row) {
-    if (const auto handler = row.onClick) {
-        auto *button = static_cast<Button *>(component);
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
-            if (ui::isCovered(button))
-                return;
-            const Narration::Before before = Narration::before();
-            callHandler([&] { (this->*handler)(button); });
-            m_narration->afterClick(handler, before, *button);
-        });
-    }
-    if (const auto handler = row.onTimer) {
-        auto *timer = static_cast<Timer *>(component);
-        connect(timer, &QTimer::timeout, this, [this, timer, handler] {
-            callHandler([&] { (this->*handler)(timer); });
-            m_narration->afterTick();
-        });
-    }
 }
 
 // The keyboard's order: the form's controls by their place, the panel's

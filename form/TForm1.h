@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "form/GameEvents.h"
 #include "ui/Components.h"
 
 #include <QHash>
@@ -51,10 +52,7 @@ public:
     Shape *shapeNo(int i) const;
     Button *buttonNo(int i) const;
 
-    // What assistive technology gets besides the components: the picture
-    // that stands for the gallows' shapes, and the notifications that tell
-    // a listener what each event changed.
-    GallowsPicture &picture() const { return *m_picture; }
+    // What tells a listener what each event changed, as notifications.
     const ui::Announcer &announcer() const { return *m_announcer; }
 
     // The handlers, each called with the component that raised the event.
@@ -94,7 +92,9 @@ protected:
 private:
     void createComponents();
     QObject *createComponent(const ComponentRow &row);
+    void makeReadersSide();
     void connectHandler(QObject *component, const ComponentRow &row);
+    void told(const GameEvent &event);
     std::vector<QWidget *> chainTabOrder(std::span<const ComponentRow> rows);
 
     void loadRoundWord();
@@ -109,7 +109,7 @@ private:
     QHash<QString, QObject *> m_byName; // keyed by the lower-cased name
     Keyboard *m_keyboard = nullptr;     // owned as the form's child
     // The screen-reader side: the picture and the announcer are the form's
-    // children, the narration tells through them.
+    // children; the narration tells through the announcer.
     GallowsPicture *m_picture = nullptr;
     ui::Announcer *m_announcer = nullptr;
     std::unique_ptr<Narration> m_narration;
