@@ -4,7 +4,6 @@
 #include "ui/Components.h"
 
 #include "ui/AccessibleText.h"
-#include "ui/Fonts.h"
 
 #include <QEvent>
 #include <QHideEvent>
@@ -25,10 +24,8 @@ Label::Label(QWidget *parent)
 }
 
 void Label::setCaption(const Caption &caption) {
-    if (caption == m_caption)
+    if (!m_caption.setBytes(caption))
         return;
-    m_caption = caption;
-    m_drawnFont.reset();
     m_sizeStale = true;
     fitCaption();
     update();
@@ -50,14 +47,14 @@ void Label::fitCaption() {
 }
 
 QString Label::spokenText() const {
-    if (!m_blankMark.isEmpty() && m_caption == m_blankMark)
+    if (!m_blankMark.isEmpty() && m_caption.bytes() == m_blankMark)
         return QStringLiteral("blank");
     return spokenCaption(text());
 }
 
 void Label::setLook(const Look &look) {
-    m_charset = look.charset;
-    m_drawnFont.reset();
+    m_caption.setCharset(look.charset);
+    m_caption.forgetFont();
     m_sizeStale = true;
     applyFontAndColour(*this, look); // a new font resizes the label (changeEvent)
     fitCaption();
@@ -67,7 +64,7 @@ void Label::setLook(const Look &look) {
 QSize Label::sizeHint() const {
     // An empty label keeps the size of one space, so it never collapses to nothing.
     const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-    const QFontMetrics metrics(drawnFont());
+    const QFontMetrics metrics(m_caption.drawingFont(font()));
     QSize size = metrics.size(Qt::TextShowMnemonic, shown);
     // Some fonts report less descent than their letters reach: the label then
     // grows down to the ink, so no descender is cut off.
@@ -84,21 +81,15 @@ void Label::paintEvent(QPaintEvent *) {
     // left to right in a right-to-left application.
     painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), palette().window());
-    painter.setFont(drawnFont());
+    painter.setFont(m_caption.drawingFont(font()));
     painter.setPen(palette().windowText().color());
     // "&" marks the next character: it is not drawn and that character is underlined.
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text());
 }
 
-const QFont &Label::drawnFont() const {
-    if (!m_drawnFont)
-        m_drawnFont = drawingFont(font(), text());
-    return *m_drawnFont;
-}
-
 void Label::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) {
-        m_drawnFont.reset();
+        m_caption.forgetFont();
         m_sizeStale = true;
         fitCaption();
     }
@@ -152,33 +143,30 @@ Button::Button(QWidget *parent)
 }
 
 void Button::setCaption(const Caption &caption) {
-    m_caption = caption;
-    m_drawnFont.reset();
-    setText(decode(caption, m_charset));
+    if (m_caption.setBytes(caption))
+        setText(m_caption.text());
 }
 
 void Button::setLook(const Look &look) {
     applyFontAndColour(*this, look);
-    m_charset = look.charset;
-    m_drawnFont.reset();
-    setText(decode(m_caption, m_charset));
+    if (m_caption.setCharset(look.charset))
+        setText(m_caption.text());
 }
 
 // As QPushButton paints itself, but in the family its font settles on.
 void Button::paintEvent(QPaintEvent *) {
-    if (!m_drawnFont)
-        m_drawnFont = drawingFont(font(), text());
+    const QFont &drawn = m_caption.drawingFont(font());
     QStylePainter painter(this);
-    painter.setFont(*m_drawnFont);
+    painter.setFont(drawn);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.fontMetrics = QFontMetrics(*m_drawnFont);
+    option.fontMetrics = QFontMetrics(drawn);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void Button::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange)
-        m_drawnFont.reset();
+        m_caption.forgetFont();
     QPushButton::changeEvent(event);
 }
 

@@ -3,18 +3,15 @@
 
 #pragma once
 
-#include "ui/Charset.h"
+#include "ui/Caption.h"
 #include "ui/Figure.h"
 #include "ui/Look.h"
 #include "ui/Scale.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-
-#include <optional>
 
 // The kit's component kinds. They are the Qt widgets themselves, thin enough
 // to be driven through a few operations only: show or hide, set a caption,
@@ -23,14 +20,6 @@
 // pixels, which the component scales with the layout (see Scale).
 namespace ui {
 
-// Captions are single-byte text.
-using Caption = QByteArray;
-
-// A count as its decimal text, "0" for none.
-inline Caption decimal(int n) {
-    return QByteArray::number(n);
-}
-
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -38,12 +27,12 @@ public:
 
     int Tag = 0;
 
-    const Caption &caption() const { return m_caption; }
+    const Caption &caption() const { return m_caption.bytes(); }
     // Shows the text and resizes the label to it, keeping Left and Top
     // (a label whose sizing is deferred resizes once it is seen).
     void setCaption(const Caption &caption);
     // The caption as shown: its bytes in the characters of the label's charset.
-    QString text() const { return decode(m_caption, m_charset); }
+    QString text() const { return m_caption.text(); }
     // The caption as read aloud, "blank" while it is the blank `mark`.
     QString spokenText() const;
     // A caption that stands for a blank, read as "blank" (such as "_").
@@ -70,16 +59,11 @@ protected:
 
 private:
     void fitCaption();
-    const QFont &drawnFont() const;
 
-    Caption m_caption;
+    ShownCaption m_caption;
     Caption m_blankMark;
-    Charset m_charset = Charset::Western;
     bool m_sizingDeferred = false;
     bool m_sizeStale = false; // the caption, font or charset changed since the last sizing
-    // The font the caption is drawn and measured in (see drawingFont()),
-    // made when first needed after a change of font or caption.
-    mutable std::optional<QFont> m_drawnFont;
 };
 
 // A figure (see Figure), drawn over whatever lies beneath it.
@@ -115,7 +99,7 @@ public:
 
     int Tag = 0;
 
-    const Caption &caption() const { return m_caption; }
+    const Caption &caption() const { return m_caption.bytes(); }
     void setCaption(const Caption &caption);
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
@@ -125,9 +109,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Caption m_caption;
-    Charset m_charset = Charset::Western;
-    std::optional<QFont> m_drawnFont; // as Label's
+    ShownCaption m_caption;
 };
 
 // An opaque surface that hides and blocks what lies beneath it while shown.
