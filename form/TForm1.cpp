@@ -12,9 +12,6 @@
 #include "form/Narration.h"
 #include "ui/Announcer.h"
 
-#include <QEvent>
-#include <QTimer>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -47,11 +44,6 @@ template<typename T> T *place(T *widget, const ComponentRow &row, const ui::Scal
     return widget;
 }
 
-// Hidden, or on the board beneath the theme panel, which covers it at start.
-bool unseenAtStart(const ComponentRow &row) {
-    return !row.shown || row.parent == Parent::Form;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -78,8 +70,7 @@ QObject *TForm1::createComponent(const ComponentRow &row) {
     switch (row.kind) {
     case Kind::Label: {
         auto *label = place(new Label(parent), row, m_scale);
-        if (unseenAtStart(row))
-            label->deferSizing();
+        label->deferSizing(); // until it is seen: loading its font waits till then
         label->setLook(lookOf(row.font, m_scale)); // the font decides the size the caption takes
         label->setCaption(caption);
         return label;
@@ -133,10 +124,6 @@ void TForm1::createComponents() {
     Panel1->setTitle(Label19); // "Choose the theme:"
     m_keyboard = new Keyboard(this, chainTabOrder(rows));
     makeReadersSide();
-    // The labels nobody sees at start are sized one turn after the theme
-    // panel first paints, so that loading their fonts never delays the
-    // window's first picture.
-    Panel1->installEventFilter(this);
 }
 
 // What a screen reader is told besides the components: the picture that
@@ -164,19 +151,6 @@ void TForm1::makeReadersSide() {
                                                              .heading = Label18,
                                                              .cells = std::move(cells)},
                                               *m_announcer);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Panel1 && event->type() == QEvent::Paint) {
-        Panel1->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            for (QObject *component : m_components) {
-                if (auto *label = qobject_cast<Label *>(component))
-                    label->ensureSized();
-            }
-        });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The keyboard's order: the form's controls by their place, the panel's

@@ -96,12 +96,57 @@ void Label::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+void Label::deferSizing() {
+    m_sizingDeferred = true;
+    // Until its window shows, what will cover the label is not known.
+    if (window()->isVisible())
+        sizeOnceSeen();
+    else
+        window()->installEventFilter(this);
+}
+
 // Shown, it is sized before it paints, unless a panel covers it (as the
 // panel shown with the window does, though it is shown after its siblings).
 void Label::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (m_sizingDeferred && !Panel::coversOnceShown(this))
+    if (m_sizingDeferred)
+        sizeOnceSeen();
+}
+
+// Sized now where it is seen; otherwise it watches the panels above it.
+void Label::sizeOnceSeen() {
+    const QList<Panel *> covering = Panel::coveringOnceShown(this);
+    if (isVisible() && covering.isEmpty()) {
         ensureSized();
+        return;
+    }
+    for (Panel *panel : covering)
+        panel->installEventFilter(this);
+}
+
+bool Label::eventFilter(QObject *watched, QEvent *event) {
+    if (!m_sizingDeferred) {
+        watched->removeEventFilter(this);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Show: // its window: the panels above the label are there now
+        if (watched == window() && !event->spontaneous()) {
+            watched->removeEventFilter(this);
+            sizeOnceSeen();
+        }
+        break;
+    case QEvent::Hide: // a panel above it: sized before what it uncovers paints
+        if (!event->spontaneous() && isVisible() && !isCovered(this))
+            ensureSized();
+        break;
+    case QEvent::Paint: // a panel above it has painted: the window is on the screen
+        QTimer::singleShot(0, this, &Label::ensureSized);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 Shape::Shape(QWidget *parent)
@@ -186,50 +231,39 @@ void Panel::paintEvent(QPaintEvent *) {
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), palette().dark());
 }
 
-void Panel::hideEvent(QHideEvent *event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        sizeUncoveredLabels();
-}
-
 namespace {
 
-// Whether a panel that `counts` lies above `widget`, overlapping it, in the
-// stacking order of its parent or of one of its ancestors.
-template<typename Counts> bool beneathPanel(const QWidget *widget, const Counts &counts) {
+// The panels that `counts` above `widget`, overlapping it, in the stacking
+// order of its parent or of one of its ancestors; at the first, when
+// `firstOnly`.
+template<typename Counts>
+QList<Panel *> panelsAbove(const QWidget *widget, const Counts &counts, bool firstOnly) {
+    QList<Panel *> above;
     for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
         const QObjectList &siblings = w->parentWidget()->children(); // bottom to top
         for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-            const auto *panel = qobject_cast<const Panel *>(siblings[i]);
-            if (panel && counts(*panel) && panel->geometry().intersects(w->geometry()))
-                return true;
+            auto *panel = qobject_cast<Panel *>(siblings[i]);
+            if (panel && counts(*panel) && panel->geometry().intersects(w->geometry())) {
+                above << panel;
+                if (firstOnly)
+                    return above;
+            }
         }
     }
-    return false;
+    return above;
 }
 
 } // namespace
 
-bool Panel::coversOnceShown(const QWidget *widget) {
-    return beneathPanel(widget, [](const Panel &panel) { return !panel.isHidden(); });
-}
-
-// What the panel uncovers is sized before it paints.
-void Panel::sizeUncoveredLabels() {
-    if (!parentWidget())
-        return;
-    for (QObject *sibling : parentWidget()->children()) {
-        if (sibling == this)
-            break; // the rest lie above the panel
-        if (auto *label = qobject_cast<Label *>(sibling))
-            label->ensureSized();
-        for (Label *label : sibling->findChildren<Label *>())
-            label->ensureSized();
-    }
+QList<Panel *> Panel::coveringOnceShown(const QWidget *widget) {
+    return panelsAbove(
+        widget, [](const Panel &panel) { return !panel.isHidden(); }, false);
 }
 
 bool isCovered(const QWidget *widget) {
-    return beneathPanel(widget, [](const Panel &panel) { return panel.isVisible(); });
+    return !panelsAbove(
+                widget, [](const Panel &panel) { return panel.isVisible(); }, true)
+                .isEmpty();
 }
 
 Timer::Timer(QObject *parent)

@@ -9,6 +9,7 @@
 #include "ui/Scale.h"
 
 #include <QImage>
+#include <QList>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -40,12 +41,15 @@ public:
     // The font, colour and charset its caption is shown in.
     void setLook(const Look &look);
 
-    // For a label nobody sees yet (hidden, or beneath a panel): caption and
-    // font changes leave its size as it is, so that no font is loaded and no
-    // text measured for it, until it is seen (shown uncovered, or its panel
-    // hidden), asked for its place on the screen by assistive technology, or
-    // ensureSized() is called. sizeHint() is always that of the current caption.
-    void deferSizing() { m_sizingDeferred = true; }
+    // Measuring a caption loads the label's font, the costly part of a
+    // label. From now on, while nobody sees the label (it is hidden, or a
+    // panel covers it), caption and font changes leave its size as it is.
+    // It is sized once it is seen (shown uncovered, or the panel above it
+    // hidden), and, so that its font is ready when it shows, one turn after
+    // the panel above it first paints; or when ensureSized() is called, as a
+    // reader's question for its place does. sizeHint() is always that of
+    // the current caption. The label watches all of that itself.
+    void deferSizing();
     bool sizingDeferred() const { return m_sizingDeferred; }
     // Sizes the label to its caption now and ends a deferral.
     void ensureSized();
@@ -56,9 +60,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitCaption();
+    void sizeOnceSeen();
 
     ShownCaption m_caption;
     Caption m_blankMark;
@@ -127,20 +133,15 @@ public:
     Label *title() const { return m_title; }
     void setTitle(Label *title) { m_title = title; }
 
-    // Whether `widget` lies beneath a panel that shows whenever its window
-    // does: one above it in the stacking order of its parent or of one of its
-    // ancestors, overlapping it, and not hidden.
-    static bool coversOnceShown(const QWidget *widget);
+    // The panels that cover `widget` whenever its window shows: above it in
+    // the stacking order of its parent or of one of its ancestors,
+    // overlapping it, and not hidden.
+    static QList<Panel *> coveringOnceShown(const QWidget *widget);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
-    // What it comes to uncover is sized before it paints.
-    void hideEvent(QHideEvent *event) override;
-
 private:
-    void sizeUncoveredLabels();
-
     Label *m_title = nullptr;
 };
 
