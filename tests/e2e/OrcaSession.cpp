@@ -58,8 +58,9 @@ OrcaSession::OrcaSession(const QString &display, const QString &dir)
 }
 
 OrcaSession::~OrcaSession() {
-    // The last started first: the program, Orca, the speech, then the bus,
+    // The last started first: the game, Orca, the speech, then the bus,
     // whose going ends the services it started.
+    m_game.reset();
     for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
         QProcess &process = **it;
         if (process.state() == QProcess::NotRunning)
@@ -110,21 +111,20 @@ bool OrcaSession::start() {
     return !await(QStringLiteral("Screen reader on.")).isEmpty();
 }
 
-bool OrcaSession::startProgram(const QString &program, const QString &workDir,
-                               const QString &title) {
-    const QProcessEnvironment orcas = m_environment;
-    m_environment.insert("QT_QPA_PLATFORM", "xcb");
-    m_environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    launch(program, {}, workDir);
-    m_environment = orcas;
+bool OrcaSession::startGame(const QString &binary, const QString &workDir) {
+    m_game = std::make_unique<GameOnDisplay>(binary, m_environment.value("DISPLAY"));
+    m_game->environment() = m_environment;
+    m_game->environment().insert("QT_QPA_PLATFORM", "xcb");
+    m_game->environment().insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     readLog();
     m_sinceKey.start();
     m_keyAt = m_entries.size();
-    // Without a window manager the window has the focus once it is given it.
-    if (!run("xdotool", {"search", "--sync", "--name", "^" + title + "$", "windowfocus"})) {
-        m_failure = "no window " + title;
+    if (!m_game->start(workDir)) {
+        m_failure = m_game->failure();
         return false;
     }
+    // Without a window manager the window has the focus once it is given it.
+    m_game->xdotool({"windowfocus", m_game->window()});
     return true;
 }
 
@@ -175,11 +175,10 @@ QStringList OrcaSession::said() const {
     return spokenSince(0);
 }
 
-QProcess *OrcaSession::launch(const QString &program, const QStringList &arguments,
-                              const QString &workDir) {
+QProcess *OrcaSession::launch(const QString &program, const QStringList &arguments) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(m_environment);
-    process->setWorkingDirectory(workDir.isEmpty() ? m_dir : workDir);
+    process->setWorkingDirectory(m_dir);
     const QString name = QFileInfo(program).fileName();
     process->setStandardErrorFile(m_dir + "/" + name + ".err");
     if (name != "dbus-daemon") // whose address is read from its output

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "support/GameOnDisplay.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -33,9 +35,9 @@ public:
 
     // Starts the bus, the speech and Orca; true once Orca has said it is on.
     bool start();
-    // Starts `program` in `workDir` on the session's display and bus, with
-    // Qt's accessibility on, and gives the focus to its window `title`.
-    bool startProgram(const QString &program, const QString &workDir, const QString &title);
+    // Starts the game `binary` in `workDir` on the session's display and
+    // bus, with Qt's accessibility on, and gives its window the focus.
+    bool startGame(const QString &binary, const QString &workDir);
     // What went wrong last, with what Orca said last.
     QString failure() const { return m_failure; }
 
@@ -61,8 +63,7 @@ private:
         QString text;
     };
 
-    QProcess *launch(const QString &program, const QStringList &arguments,
-                     const QString &workDir = QString());
+    QProcess *launch(const QString &program, const QStringList &arguments);
     bool run(const QString &program, const QStringList &arguments);
     bool pressKeys(const QString &keys);
     void readLog();
@@ -73,6 +74,7 @@ private:
     QString m_dir;
     QProcessEnvironment m_environment;
     std::vector<std::unique_ptr<QProcess>> m_processes; // in start order
+    std::unique_ptr<GameOnDisplay> m_game;
     QString m_failure;
     QElapsedTimer m_sinceKey;
     size_t m_keyAt = 0;   // the entry the last key came before

@@ -8,6 +8,7 @@
 // and on its box.
 
 #include "support/ExecOnXvfb.h"
+#include "support/GameOnDisplay.h"
 
 #include <QProcess>
 #include <QRect>
@@ -56,9 +57,10 @@ private slots:
     void aHeldKeyPressesOnce();
 
 private:
-    QString run(const QString &program, const QStringList &arguments) const;
-    QString xdotool(const QStringList &arguments) const { return run("xdotool", arguments); }
-    QProcessEnvironment environment() const;
+    QString run(const QString &program, const QStringList &arguments) const {
+        return m_game->run(program, arguments);
+    }
+    QString xdotool(const QStringList &arguments) const { return m_game->xdotool(arguments); }
     // The error boxes on the screen.
     QStringList boxes() const;
     QString activeWindow() const { return xdotool({"getactivewindow"}); }
@@ -72,27 +74,9 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_windowManager;
-    QProcess m_game;
+    std::unique_ptr<GameOnDisplay> m_game;
     QProcess m_watch;
-    QString m_window;
-    double m_scale = 1.0;
 };
-
-QProcessEnvironment tst_Desktop::environment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display->name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return environment;
-}
-
-QString tst_Desktop::run(const QString &program, const QStringList &arguments) const {
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    process.start(program, arguments);
-    if (!process.waitForFinished(kWaitMs))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
 
 void tst_Desktop::initTestCase() {
     if (!display->isRunning())
@@ -102,12 +86,13 @@ void tst_Desktop::initTestCase() {
             QSKIP(qPrintable(
                 QString("%1 is not installed (scripts/setup.sh test installs it)").arg(tool)));
     }
+    m_game = std::make_unique<GameOnDisplay>(TERNOLAX_BINARY, display->name());
     // The keyboard repeats as X's default does, whatever the server was told.
     run("xset", {"r", "on"});
     run("xset", {"r", "rate", "660", "25"});
     QVERIFY(run("xset", {"q"}).contains(QRegularExpression("auto repeat delay: *660")));
 
-    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.setProcessEnvironment(m_game->environment());
     m_windowManager.setStandardErrorFile(QProcess::nullDevice());
     m_windowManager.start(QStringLiteral("openbox"), {});
     QVERIFY2(m_windowManager.waitForStarted(), qPrintable(m_windowManager.errorString()));
@@ -125,25 +110,16 @@ void tst_Desktop::cleanupTestCase() {
 
 // The game in a folder with no word lists: every theme gives an error box.
 void tst_Desktop::init() {
-    m_game.setProcessEnvironment(environment());
-    m_game.setWorkingDirectory(m_dir.path());
-    m_game.start(QStringLiteral(TERNOLAX_BINARY), {});
-    QVERIFY2(m_game.waitForStarted(), qPrintable(m_game.errorString()));
-    m_window =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ternolax$"}).section('\n', 0, 0);
-    QVERIFY2(!m_window.isEmpty(), "the game window did not appear");
-    QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == m_window; }, kWaitMs),
+    QVERIFY2(m_game->start(m_dir.path()), qPrintable(m_game->failure()));
+    QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == m_game->window(); }, kWaitMs),
              "the game window did not take the focus");
-    const QRect frame = geometry(m_window);
-    QVERIFY(frame.width() > 0);
-    m_scale = frame.width() / 634.0;
 }
 
 void tst_Desktop::cleanup() {
     m_watch.kill();
     m_watch.waitForFinished();
-    m_game.kill();
-    m_game.waitForFinished();
+    if (m_game)
+        m_game->stop();
 }
 
 QStringList tst_Desktop::boxes() const {
@@ -172,13 +148,13 @@ QString tst_Desktop::state(const QString &window) const {
 }
 
 void tst_Desktop::clickAnimals() {
-    const QPoint at = QPoint(289, 157) * m_scale;
-    xdotool({"mousemove", "--window", m_window, QString::number(at.x()), QString::number(at.y()),
-             "click", "1"});
+    const QPoint at = QPoint(289, 157) * m_game->scale();
+    xdotool({"mousemove", "--window", m_game->window(), QString::number(at.x()),
+             QString::number(at.y()), "click", "1"});
 }
 
 void tst_Desktop::watchWindows() {
-    m_watch.setProcessEnvironment(environment());
+    m_watch.setProcessEnvironment(m_game->environment());
     m_watch.start(QStringLiteral("xprop"), {"-root", "-spy", "_NET_CLIENT_LIST"});
     QVERIFY(m_watch.waitForStarted());
     // The first line is the list as it stands.
@@ -195,16 +171,16 @@ QSet<qulonglong> tst_Desktop::stopWatching() {
 // goes and comes back with it.
 void tst_Desktop::theBoxIsTheGameWindowsOwn() {
     // The game in the top left corner, far from the middle of the screen.
-    xdotool({"windowmove", m_window, "0", "0"});
-    QVERIFY(QTest::qWaitFor([&] { return geometry(m_window).topLeft().manhattanLength() < 60; },
-                            kWaitMs));
+    xdotool({"windowmove", m_game->window(), "0", "0"});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return geometry(m_game->window()).topLeft().manhattanLength() < 60; }, kWaitMs));
     clickAnimals();
     QVERIFY2(QTest::qWaitFor([&] { return boxes().size() == 1; }, kWaitMs), "no error box");
     const QString box = boxes().value(0);
 
     const QSet<qulonglong> owner = windowIds(run("xprop", {"-id", box, "WM_TRANSIENT_FOR"}));
-    QCOMPARE(owner, QSet<qulonglong>{m_window.toULongLong()});
-    const QRect game = geometry(m_window);
+    QCOMPARE(owner, QSet<qulonglong>{m_game->window().toULongLong()});
+    const QRect game = geometry(m_game->window());
     const QRect over = geometry(box);
     const QPoint offCentre = over.center() - game.center();
     const auto text = [](const QRect &r) {
@@ -216,12 +192,12 @@ void tst_Desktop::theBoxIsTheGameWindowsOwn() {
 
     // Minimised and restored together, whichever of the two is minimised.
     auto both = [&](const char *wanted) {
-        return QTest::qWaitFor([&] { return state(m_window) == wanted && state(box) == wanted; },
-                               kWaitMs);
+        return QTest::qWaitFor(
+            [&] { return state(m_game->window()) == wanted && state(box) == wanted; }, kWaitMs);
     };
-    xdotool({"windowminimize", m_window});
+    xdotool({"windowminimize", m_game->window()});
     QVERIFY2(both("Iconic"), "the box stayed when the game was minimised");
-    xdotool({"windowactivate", m_window});
+    xdotool({"windowactivate", m_game->window()});
     QVERIFY2(both("Normal"), "the box did not come back with the game");
     QVERIFY(QTest::qWaitFor([&] { return activeWindow() == box; }, kWaitMs));
     xdotool({"windowminimize", box});
@@ -263,7 +239,7 @@ void tst_Desktop::aHeldKeyPressesOnce() {
     // The last repeats have reached the game, however busy the machine.
     QTest::qWait(2000);
     QSet<qulonglong> windows = stopWatching();
-    windows.remove(m_window.toULongLong());
+    windows.remove(m_game->window().toULongLong());
 
     const QStringList open = boxes();
     if (onTheBox) {

@@ -6,6 +6,7 @@
 // designed size and where the display's pixels are denser.
 
 #include "support/ExecOnXvfb.h"
+#include "support/GameOnDisplay.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -67,9 +68,7 @@ private:
     // "QT_FONT_DPI=144" unless `setting` is empty.
     void launch(const QString &setting = {});
     void startRound();
-    // Runs an X client on the test's display to its end; what it printed.
-    QString onDisplay(const QString &program, const QStringList &arguments) const;
-    QString xdotool(const QStringList &arguments) { return onDisplay("xdotool", arguments); }
+    QString xdotool(const QStringList &arguments) { return m_game->xdotool(arguments); }
     void clickAt(QPoint designPoint);
     QImage screenshot() const;
     QRgb pixel(const QImage &shot, QPoint designPoint) const;
@@ -79,9 +78,7 @@ private:
     bool waitFor(const std::function<bool(const QImage &)> &shown) const;
 
     QTemporaryDir m_dir;
-    QProcess m_game;
-    QString m_window;
-    double m_scale = 1.0;
+    std::unique_ptr<GameOnDisplay> m_game;
 };
 
 void tst_EndToEnd::initTestCase() {
@@ -90,63 +87,32 @@ void tst_EndToEnd::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed (scripts/setup.sh installs it)");
     // Every word is OX: O and X win, A to F are six wrong letters.
-    for (const char *name : {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"}) {
-        QFile list(m_dir.filePath(QString::fromLatin1(name)));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QByteArray("OX\r\n").repeated(12));
-    }
+    QVERIFY(writeWordLists(m_dir.path(), "OX"));
+    m_game = std::make_unique<GameOnDisplay>(TERNOLAX_BINARY, display->name());
 }
 
 void tst_EndToEnd::launch(const QString &setting) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display->name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    if (!setting.isEmpty())
-        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    m_game.setProcessEnvironment(environment);
-    m_game.setWorkingDirectory(m_dir.path());
-    m_game.start(QStringLiteral(TERNOLAX_BINARY), {});
-    QVERIFY2(m_game.waitForStarted(), qPrintable(m_game.errorString()));
-
-    m_window =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ternolax$"}).section('\n', 0, 0);
-    QVERIFY2(!m_window.isEmpty(), "the game window did not appear");
-    // Positions scale with the form's font and the display's pixel ratio; the
-    // window's width tells by how much.
-    const QString geometry = xdotool({"getwindowgeometry", "--shell", m_window});
-    const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
-    QVERIFY(width > 0);
-    m_scale = width / 634.0;
+    const QStringList settings = setting.isEmpty() ? QStringList() : QStringList{setting};
+    QVERIFY2(m_game->start(m_dir.path(), settings), qPrintable(m_game->failure()));
 }
 
 void tst_EndToEnd::cleanup() {
-    m_game.kill();
-    m_game.waitForFinished();
-}
-
-QString tst_EndToEnd::onDisplay(const QString &program, const QStringList &arguments) const {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display->name());
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    if (m_game)
+        m_game->stop();
 }
 
 void tst_EndToEnd::clickAt(QPoint designPoint) {
-    const QPoint at = designPoint * m_scale;
-    xdotool({"mousemove", "--window", m_window, QString::number(at.x()), QString::number(at.y()),
-             "click", "1"});
+    const QPoint at = designPoint * m_game->scale();
+    xdotool({"mousemove", "--window", m_game->window(), QString::number(at.x()),
+             QString::number(at.y()), "click", "1"});
 }
 
 QImage tst_EndToEnd::screenshot() const {
-    return QGuiApplication::primaryScreen()->grabWindow(m_window.toULongLong()).toImage();
+    return QGuiApplication::primaryScreen()->grabWindow(m_game->window().toULongLong()).toImage();
 }
 
 QRgb tst_EndToEnd::pixel(const QImage &shot, QPoint designPoint) const {
-    return shot.pixel(designPoint * m_scale) | 0xff000000;
+    return shot.pixel(designPoint * m_game->scale()) | 0xff000000;
 }
 
 QString tst_EndToEnd::runs(const QImage &shot, QPoint from, QPoint step, int count) const {
@@ -235,7 +201,7 @@ void tst_EndToEnd::theFreedFigureIsExact() {
     clickAt(keyCentre('X'));
     QVERIFY(waitFor([&](const QImage &shot) { return pixel(shot, {417, 113}) == kYellow; }));
     const QImage shot = screenshot();
-    const qreal s = m_scale;
+    const qreal s = m_game->scale();
     const QString k = QStringLiteral("K%1").arg(qFloor(s)); // one design pixel, in whole pixels
     const QString kk = QStringLiteral("K%1").arg(2 * qFloor(s));
 
@@ -268,10 +234,11 @@ void tst_EndToEnd::quickClicksOnNeighbouringKeysBothCount() {
     startRound();
     if (QTest::currentTestFailed())
         return;
-    const int b = qRound(88 * m_scale); // where B's key begins, after A's
-    const QString y = QString::number(qRound(348 * m_scale));
-    xdotool({"mousemove", "--window", m_window, QString::number(b - 2), y, "click", "1", "sleep",
-             "0.08", "mousemove", "--window", m_window, QString::number(b + 2), y, "click", "1"});
+    const int b = qRound(88 * m_game->scale()); // where B's key begins, after A's
+    const QString y = QString::number(qRound(348 * m_game->scale()));
+    xdotool({"mousemove", "--window", m_game->window(), QString::number(b - 2), y, "click", "1",
+             "sleep", "0.08", "mousemove", "--window", m_game->window(), QString::number(b + 2), y,
+             "click", "1"});
 
     // A and B are both wrong: the head, then the body.
     QVERIFY(waitFor([&](const QImage &shot) { return pixel(shot, {416, 116}) == kWhite; }));
@@ -289,7 +256,7 @@ void tst_EndToEnd::theWindowCarriesTheGamesIcon() {
     QString icon;
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
-            icon = onDisplay("xprop", {"-id", m_window, "_NET_WM_ICON"});
+            icon = m_game->run("xprop", {"-id", m_game->window(), "_NET_WM_ICON"});
             return std::ranges::all_of(
                 sizes, [&](const QString &size) { return icon.contains("Icon (" + size + ")"); });
         }(),

@@ -6,10 +6,9 @@
 // (listener.py) that presses buttons through their accessibility action and
 // records every event the game sends. The test checks what a listener gets.
 
-#include "support/XvfbDisplay.h"
+#include "support/ExecOnXvfb.h"
+#include "support/GameOnDisplay.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,11 +67,7 @@ void tst_Listener::initTestCase() {
 
     // Every word is OX.
     static QTemporaryDir dir;
-    for (const char *name : {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"}) {
-        QFile list(dir.filePath(QString::fromLatin1(name)));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QByteArray("OX\r\n").repeated(12));
-    }
+    QVERIFY(writeWordLists(dir.path(), "OX"));
     QProcess listener;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display->name());
@@ -206,11 +201,7 @@ void tst_Listener::aRoundAsAListenerGetsIt() {
 }
 
 int main(int argc, char *argv[]) {
-    XvfbDisplay xvfb;
-    display = &xvfb;
-    QCoreApplication app(argc, argv);
-    tst_Listener test;
-    return QTest::qExec(&test, argc, argv);
+    return execBesideXvfb<tst_Listener>(argc, argv, display);
 }
 
 #include "tst_listener.moc"

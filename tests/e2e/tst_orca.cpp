@@ -9,11 +9,10 @@
 // Orca said.
 
 #include "OrcaSession.h"
-#include "support/XvfbDisplay.h"
+#include "support/ExecOnXvfb.h"
+#include "support/GameOnDisplay.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,15 +70,10 @@ void tst_Orca::initTestCase() {
     QVERIFY(m_dir.isValid());
     const QString words = m_dir.filePath("words");
     QVERIFY(QDir().mkpath(words));
-    for (const char *name : {"Animals.txt", "Body.txt", "Clothes.txt", "Comp.txt", "Nature.txt"}) {
-        QFile list(words + "/" + name);
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write((QByteArray(kWord) + "\r\n").repeated(12));
-    }
+    QVERIFY(writeWordLists(words, kWord));
     m_orca = std::make_unique<OrcaSession>(display->name(), m_dir.filePath("session"));
     QVERIFY2(m_orca->start(), qPrintable(m_orca->failure()));
-    QVERIFY2(m_orca->startProgram(TERNOLAX_BINARY, words, "Ternolax"),
-             qPrintable(m_orca->failure()));
+    QVERIFY2(m_orca->startGame(TERNOLAX_BINARY, words), qPrintable(m_orca->failure()));
     m_start = m_orca->await("Animals push button");
     QVERIFY2(!m_start.isEmpty(), qPrintable(m_orca->failure()));
 
@@ -192,11 +186,7 @@ void tst_Orca::eachNotificationIsSaidAsWritten() {
 }
 
 int main(int argc, char *argv[]) {
-    XvfbDisplay xvfb;
-    display = &xvfb;
-    QCoreApplication app(argc, argv);
-    tst_Orca test;
-    return QTest::qExec(&test, argc, argv);
+    return execBesideXvfb<tst_Orca>(argc, argv, display);
 }
 
 #include "tst_orca.moc"

@@ -5,6 +5,7 @@
 
 #include "support/XvfbDisplay.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -25,6 +26,17 @@ int execOnXvfb(int argc, char *argv[], XvfbDisplay *&display,
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// Runs the Qt Test object `TestObject`, which drives other programs on a
+// display of its own and draws nothing itself, so it needs no connection to
+// the display. Where Xvfb cannot start, display->failure() says why.
+template<typename TestObject> int execBesideXvfb(int argc, char *argv[], XvfbDisplay *&display) {
+    XvfbDisplay xvfb;
+    display = &xvfb;
+    QCoreApplication app(argc, argv);
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }
