@@ -50,10 +50,15 @@ bool hasNoDisplay(int argc, char **argv) {
     return true;
 }
 
+std::string howToNameADisplay(const std::string &name) {
+    return "for an X server with\n"
+           "DISPLAY (for example DISPLAY=:0 " +
+           name + "), for a Wayland compositor with\n" +
+           "WAYLAND_DISPLAY (for example WAYLAND_DISPLAY=wayland-0 " + name + ").\n";
+}
+
 std::string noDisplayMessage(const std::string &program) {
     const std::string name = std::filesystem::path(program).filename().string();
     return name + ": no display was found to show the game on.\n" +
-           "Start it from a desktop, or name the display to use: for an X server with\n" +
-           "DISPLAY (for example DISPLAY=:0 " + name + "), for a Wayland compositor with\n" +
-           "WAYLAND_DISPLAY (for example WAYLAND_DISPLAY=wayland-0 " + name + ").\n";
+           "Start it from a desktop, or name the display to use: " + howToNameADisplay(name);
 }

@@ -20,3 +20,7 @@ bool hasNoDisplay(int argc, char **argv);
 // What the game prints then, on stderr: that no display was found, and how
 // to name one. `program` is the game's path as started.
 std::string noDisplayMessage(const std::string &program);
+
+// The end of both display messages: how to name a display, for the game's
+// file name `name` ("for an X server with DISPLAY (...), for ...").
+std::string howToNameADisplay(const std::string &name);

@@ -3,6 +3,8 @@
 
 #include "form/GameState.h"
 
+#include "form/ListFolder.h"
+
 #include "game/RandomSource.h"
 
 #include <stdexcept>
@@ -32,11 +34,8 @@ game::RandomSource *injectedSource = &clockSeeded;
 } // namespace
 
 void fillThemeFiles() {
-    ThemeFiles[1] = "Animals.txt";
-    ThemeFiles[2] = "Body.txt";
-    ThemeFiles[3] = "Clothes.txt";
-    ThemeFiles[4] = "Comp.txt";
-    ThemeFiles[5] = "Nature.txt";
+    for (int theme = 1; theme <= kThemes; ++theme)
+        ThemeFiles[theme] = wordListPath(kWordListNames[theme - 1]);
 }
 
 void LoadWord(int k) {

@@ -30,7 +30,8 @@ extern int Skipped;          // marked numbers the last next draw passed
 extern int Wins;             // rounds won since the theme was chosen
 extern int Losses;           // rounds lost since the theme was chosen
 
-// Puts each theme's word-list file name into ThemeFiles.
+// Puts each theme's word-list path into ThemeFiles: its file name, in the
+// installed list folder where the current folder holds none (ListFolder.h).
 void fillThemeFiles();
 
 // Reads word number k of the chosen theme's list into Letters and WordLen.

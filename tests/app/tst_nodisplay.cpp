@@ -52,6 +52,10 @@ private slots:
     void theGameSaysSoAndEnds();
     void aPlatformNamedStillRuns_data();
     void aPlatformNamedStillRuns();
+    void versionAndHelpNeedNoDisplay_data();
+    void versionAndHelpNeedNoDisplay();
+    void aDisplayNamedButNotThereIsSaid_data();
+    void aDisplayNamedButNotThereIsSaid();
 
 private:
     QProcessEnvironment cleanEnvironment() const;
@@ -180,6 +184,101 @@ void tst_NoDisplay::aPlatformNamedStillRuns() {
         qPrintable(
             QStringLiteral("the game ended with status %1: %2").arg(game.exitCode()).arg(error)));
     QVERIFY2(!error.contains("no display"), qPrintable(error));
+}
+
+void tst_NoDisplay::versionAndHelpNeedNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("printed"); // on stdout, or on stderr with status 1
+
+    const QStringList version = {"ternolax " TERNOLAX_VERSION "\n"};
+    const QStringList help = {"--version",
+                              "--help",
+                              "Animals.txt",
+                              "Nature.txt",
+                              "the folder the game is started in",
+                              "share/ternolax\n",
+                              "Report a problem at https://"};
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << help;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help;
+    QTest::newRow("after Qt's options and others")
+        << QStringList{"-style", "fusion", "-reverse", "extra", "--version"} << 0 << version;
+    QTest::newRow("the first of the two") << QStringList{"--help", "--version"} << 0 << help;
+    // "--help" here is the value of Qt's -style: the game starts, finds no
+    // display and says so.
+    QTest::newRow("a Qt option's value")
+        << QStringList{"-style", "--help"} << 1 << QStringList{"no display"};
+}
+
+// Neither DISPLAY nor WAYLAND_DISPLAY is set: the answer comes all the same,
+// on stdout, with status 0.
+void tst_NoDisplay::versionAndHelpNeedNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, printed);
+    QProcess game;
+    game.setProcessEnvironment(cleanEnvironment());
+    game.setWorkingDirectory(m_emptyDir.path());
+    game.start(TERNOLAX_BINARY, arguments);
+    QVERIFY2(game.waitForFinished(60000), "the game did not end");
+    const QString output = QString::fromLocal8Bit(game.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(game.readAllStandardError());
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(game.exitCode() == status, qPrintable(output + error));
+    const QString text = status == 0 ? output : error;
+    if (status == 0)
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &part : printed)
+        QVERIFY2(text.contains(part), qPrintable(part + " is not in: " + text));
+}
+
+void tst_NoDisplay::aDisplayNamedButNotThereIsSaid_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<QString>("display");         // as the message names it
+
+    QTest::newRow("DISPLAY") << QStringList() << QStringList{"DISPLAY=:97"} << "the X display :97";
+    QTest::newRow("-display") << QStringList{"-display", ":97"} << QStringList()
+                              << "the X display :97";
+    QTest::newRow("WAYLAND_DISPLAY") << QStringList() << QStringList{"WAYLAND_DISPLAY=wayland-97"}
+                                     << "the Wayland display wayland-97";
+    QTest::newRow("WAYLAND_DISPLAY and Wayland asked for")
+        << QStringList() << QStringList{"WAYLAND_DISPLAY=wayland-97", "QT_QPA_PLATFORM=wayland"}
+        << "the Wayland display wayland-97";
+    // Qt's Wayland platform then tries the compositor's default socket.
+    QTest::newRow("Wayland asked for, no display named")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=wayland"}
+        << "the Wayland display wayland-0";
+}
+
+// A display that is named but not there (a stale DISPLAY, a compositor that
+// has gone): the player reads which one, in the style of the no-display
+// message, and the game ends with status 1, not with Qt's abort.
+void tst_NoDisplay::aDisplayNamedButNotThereIsSaid() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, display);
+    if (QFile::exists("/tmp/.X11-unix/X97"))
+        QSKIP("an X server runs at :97 on this machine");
+    QProcessEnvironment variables = cleanEnvironment();
+    for (const QString &variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess game;
+    game.setProcessEnvironment(variables);
+    game.setWorkingDirectory(m_emptyDir.path());
+    game.start(TERNOLAX_BINARY, arguments);
+    QVERIFY2(game.waitForFinished(60000), "the game did not end");
+    const QString error = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 1,
+             qPrintable(QString("status %1 (%2): %3")
+                            .arg(game.exitCode())
+                            .arg(game.exitStatus() == QProcess::NormalExit ? "exit" : "crash")
+                            .arg(error)));
+    QVERIFY2(error.startsWith("ternolax: " + display + " could not be reached"), qPrintable(error));
+    QVERIFY2(error.contains("DISPLAY=:0 ternolax"), qPrintable(error));
+    QVERIFY2(!error.contains("Reinstalling") && !error.contains("qt.qpa"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_NoDisplay)
