@@ -19,6 +19,14 @@ build=${1:-build-package}
 [ $# -eq 0 ] || shift
 
 [ "$install" = no ] || ./scripts/setup.sh package
+# Every time the package records (its files' times, those the resource
+# compiler builds into the game) is the last commit's, so one commit builds
+# the same bytes every time; outside a git checkout, the release day's.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+    SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^set(TERNOLAX_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)
+fi
+export SOURCE_DATE_EPOCH
 # Debian's hardening and reproducibility flags, as its own packages get
 # them (CMake reads no CPPFLAGS, so they join the compiler's flags).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

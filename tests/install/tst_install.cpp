@@ -3,6 +3,7 @@
 
 #include "DesktopEntry.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -72,6 +73,8 @@ private slots:
     void metainfoDescribesThisRelease();
     void manPageNamesTheInstalledLists_data() { installations(); }
     void manPageNamesTheInstalledLists();
+    void helpNamesTheInstalledLists_data() { installations(); }
+    void helpNamesTheInstalledLists();
 
 private:
     void installations();
@@ -169,26 +172,59 @@ void tst_Install::metainfoDescribesThisRelease() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    QString id, launchable, release;
+    // What software centres read: "element" or "element@attribute=value" for
+    // the elements told apart by an attribute, and the text.
+    QMultiHash<QString, QString> found;
+    QString release, releaseDate, releaseNotes, developer;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("id"))
-            id = xml.readElementText();
-        else if (xml.name() == QLatin1String("launchable"))
-            launchable = xml.readElementText();
-        else if (xml.name() == QLatin1String("release") && release.isEmpty())
-            release = xml.attributes().value("version").toString();
+        const QString name = xml.name().toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (name == "release" && release.isEmpty()) {
+            release = attributes.value("version").toString();
+            releaseDate = attributes.value("date").toString();
+        } else if (name == "developer") {
+            developer = attributes.value("id").toString();
+        } else if (name == "description" && !release.isEmpty() && releaseNotes.isEmpty()) {
+            releaseNotes = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == "url") {
+            found.insert("url@" + attributes.value("type").toString(), xml.readElementText());
+        } else if (name == "color") {
+            found.insert("color@" + attributes.value("scheme_preference").toString(),
+                         xml.readElementText());
+        } else if (name == "id" || name == "launchable" || name == "summary" || name == "name") {
+            found.insert(name, xml.readElementText());
+        }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(id, kAppId);
-    QCOMPARE(launchable, kAppId + ".desktop");
+    QCOMPARE(found.value("id"), kAppId);
+    QCOMPARE(found.value("launchable"), kAppId + ".desktop");
+    QVERIFY2(found.value("summary").size() <= 35, qPrintable(found.value("summary")));
+    QVERIFY(!developer.isEmpty());
+    QCOMPARE(found.values("name").size(), 2); // the game's and its developer's
+    for (const char *url : {"url@homepage", "url@bugtracker", "url@vcs-browser"})
+        QVERIFY2(found.value(url).startsWith("https://"), url);
+    for (const char *colour : {"color@light", "color@dark"})
+        QVERIFY2(QColor::isValidColorName(found.value(colour)), colour);
+    QVERIFY(found.value("color@light") != found.value("color@dark"));
     QCOMPARE(release, QString(TERNOLAX_VERSION));
+    QCOMPARE(releaseDate, QString(TERNOLAX_RELEASE_DATE));
+    QVERIFY2(releaseNotes.contains("screen reader") && releaseNotes.contains("any display scale"),
+             qPrintable(releaseNotes));
 
+    // Pedantic: no warning, no error; Debian 12's appstream, older than
+    // the developer element, may only note it as unknown.
     TOOL_OR_SKIP(appstreamcli, "appstreamcli", "appstream");
     QString output;
-    const int verdict = run(appstreamcli, {"validate", "--no-net", path}, &output);
+    const int verdict =
+        run(appstreamcli, {"validate", "--pedantic", "--no-net", "--no-color", path}, &output);
     QVERIFY2(verdict == 0, qPrintable(output));
+    for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
+        const QString verdictLine = line.trimmed();
+        QVERIFY2(!verdictLine.startsWith("W:") && !verdictLine.startsWith("E:"),
+                 qPrintable(output));
+    }
 }
 
 void tst_Install::manPageNamesTheInstalledLists() {
@@ -209,6 +245,21 @@ void tst_Install::manPageNamesTheInstalledLists() {
     const QString lists = installation.prefix + "/share/ternolax";
     QVERIFY2(output.contains("The lists installed with the game are in " + lists + ";"),
              qPrintable(output));
+    for (const char *option : {"-v, --version", "-h, --help"})
+        QVERIFY2(output.contains(option), qPrintable(output));
+}
+
+// The installed game's help, with no display, names the installed lists,
+// found from where the game was installed.
+void tst_Install::helpNamesTheInstalledLists() {
+    QFETCH(Installation, installation);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QString output;
+    QCOMPARE(run(installation.at("bin/ternolax"), {"--help"}, &output, environment), 0);
+    const QString lists = installation.stage + installation.prefix + "/share/ternolax";
+    QVERIFY2(output.contains("\n  " + lists + "\n"), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_Install)

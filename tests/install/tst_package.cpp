@@ -3,11 +3,14 @@
 
 // The Debian package as scripts/package.sh builds it: lintian finds no
 // error, the dependencies hold the libraries, fonts and platforms, every
-// installed file is in it, in Debian's games layout, and the game unpacked
-// from it starts.
+// installed file is in it, in Debian's games layout, the game unpacked
+// from it starts, and the package builds again to the same bytes.
 
 #include "DesktopEntry.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +33,25 @@ int run(const QString &program, const QStringList &arguments, QString *output, i
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QByteArray sha256(const QString &path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex()
+                                                                 : QByteArray();
+}
+
+// Builds the package with scripts/package.sh; its path, or empty with why in
+// `output`.
+QString buildPackage(QString *output) {
+    // The suite's set-up has installed the tools: the script only builds and
+    // checks.
+    const int status =
+        run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {"--no-install", TERNOLAX_PACKAGE_BUILD_DIR},
+            output, 1500, QProcess::ForwardedErrorChannel);
+    const QString package = output->trimmed().section('\n', -1);
+    return status == 0 && package.endsWith(".deb") && QFile::exists(package) ? package : QString();
+}
+
 } // namespace
 
 class tst_Package : public QObject {
@@ -44,6 +66,7 @@ private slots:
     void holdsEveryInstalledFile();
     void menuEntryFollowsTheGamesLayout();
     void unpackedGameStarts();
+    void buildsTheSameBytesAgain();
 
 private:
     QTemporaryDir m_unpacked;
@@ -62,14 +85,8 @@ void tst_Package::initTestCase() {
                 qPrintable(QString("%1 is missing: scripts/setup.sh test installs it").arg(tool)));
     }
     QString output;
-    // The suite's set-up has installed the tools checked above: the script
-    // only builds and checks.
-    const int status =
-        run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {"--no-install", TERNOLAX_PACKAGE_BUILD_DIR},
-            &output, 1500, QProcess::ForwardedErrorChannel);
-    QVERIFY2(status == 0, qPrintable(output));
-    m_package = output.trimmed().section('\n', -1);
-    QVERIFY2(m_package.endsWith(".deb") && QFile::exists(m_package), qPrintable(output));
+    m_package = buildPackage(&output);
+    QVERIFY2(!m_package.isEmpty(), qPrintable(output));
 
     QVERIFY(run("dpkg-deb", {"--contents", m_package}, &output) == 0);
     // "-rw-r--r-- root/root 373 2026-12-16 00:03 ./usr/share/..."
@@ -152,6 +169,32 @@ void tst_Package::unpackedGameStarts() {
     QVERIFY2(output.isEmpty(), qPrintable(output));
     game.kill();
     game.waitForFinished();
+}
+
+// The cheap half of scripts/reproducible.sh, which builds twice from two
+// copies: the same tree packed again later, its icons rendered afresh, gives
+// the same bytes, so no file time, icon time or build time is in the package;
+// and the game names neither the source nor the build folder.
+void tst_Package::buildsTheSameBytesAgain() {
+    const QByteArray first = sha256(m_package);
+    QVERIFY(!first.isEmpty());
+    const QByteArray game = [&] {
+        QFile file(m_unpacked.filePath("usr/games/ternolax"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!game.isEmpty());
+    QVERIFY2(!game.contains(TERNOLAX_SOURCE_DIR), "the game holds the source folder's path");
+
+    // Every time differs now by a second or more.
+    QTest::qWait(1100);
+    const QDir icons(TERNOLAX_PACKAGE_BUILD_DIR "/app/icons");
+    QVERIFY(!icons.entryList({"*.png"}).isEmpty());
+    for (const QString &png : icons.entryList({"*.png"}))
+        QVERIFY(QFile::remove(icons.filePath(png)));
+    QString output;
+    const QString again = buildPackage(&output);
+    QVERIFY2(!again.isEmpty(), qPrintable(output));
+    QCOMPARE(sha256(again), first);
 }
 
 QTEST_GUILESS_MAIN(tst_Package)
