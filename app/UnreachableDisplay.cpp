@@ -18,8 +18,10 @@ namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    std::string category;
+    std::optional<std::string> category; // some messages have none
     QString text;
+
+    const char *categoryName() const { return category ? category->c_str() : nullptr; }
 };
 
 struct Unreached {
@@ -77,7 +79,7 @@ std::string messageForUnreached() {
 }
 
 void emitAgain(const HeldMessage &message) {
-    QMessageLogger logger(nullptr, 0, nullptr, message.category.c_str());
+    QMessageLogger logger(nullptr, 0, nullptr, message.categoryName());
     const QByteArray text = message.text.toLocal8Bit();
     switch (message.type) {
     case QtDebugMsg:
@@ -98,9 +100,11 @@ void emitAgain(const HeldMessage &message) {
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    const std::string category = context.category ? context.category : "";
+    std::optional<std::string> category;
+    if (context.category)
+        category = context.category;
     if (type != QtFatalMsg) {
-        if (auto display = unreachedDisplay(category, text))
+        if (auto display = unreachedDisplay(category.value_or(""), text))
             unreached.push_back(*display);
         held.push_back({type, category, text});
         return;
@@ -111,7 +115,7 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         qInstallMessageHandler(previousHandler);
         held.push_back({type, category, text});
         for (const HeldMessage &message : std::exchange(held, {})) {
-            const QMessageLogContext where(nullptr, 0, nullptr, message.category.c_str());
+            const QMessageLogContext where(nullptr, 0, nullptr, message.categoryName());
             std::fputs(qPrintable(qFormatLogMessage(message.type, where, message.text) + '\n'),
                        stderr);
         }

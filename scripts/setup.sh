@@ -18,8 +18,10 @@ build="g++ cmake make qt6-base-dev libxcb1-dev librsvg2-bin"
 # What the game needs at run time: Qt's X11 and Wayland platforms, and the
 # fonts that stand in for the window's designed typefaces.
 runtime="qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-comic-neue fonts-rufscript"
-# dpkg-shlibdeps (dpkg-dev) and file find the package's library dependencies.
-package="dpkg-dev file lintian"
+# dpkg-shlibdeps (dpkg-dev) and file find the package's library dependencies;
+# hardening-check (devscripts, without its recommends) checks the game's
+# hardening.
+package="dpkg-dev file lintian devscripts"
 # Real windows under X11 (Xvfb, xdotool; openbox as the window manager, xprop
 # from x11-utils to read what a window tells it, xset from x11-xserver-utils for the
 # keyboard's repeat) and Wayland (weston); the checkers of the installed menu

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Display.h"
+#include "support/XvfbDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,7 @@ private slots:
     void versionAndHelpNeedNoDisplay();
     void aDisplayNamedButNotThereIsSaid_data();
     void aDisplayNamedButNotThereIsSaid();
+    void aGoodStartSaysWhatQtSays();
 
 private:
     QProcessEnvironment cleanEnvironment() const;
@@ -279,6 +281,30 @@ void tst_NoDisplay::aDisplayNamedButNotThereIsSaid() {
     QVERIFY2(error.startsWith("ternolax: " + display + " could not be reached"), qPrintable(error));
     QVERIFY2(error.contains("DISPLAY=:0 ternolax"), qPrintable(error));
     QVERIFY2(!error.contains("Reinstalling") && !error.contains("qt.qpa"), qPrintable(error));
+}
+
+// Wayland named but not there, and an X display that is: Qt falls back to
+// X11 and the game plays; Qt's word about the compositor comes out as Qt
+// writes it, though the start held it back.
+void tst_NoDisplay::aGoodStartSaysWhatQtSays() {
+    XvfbDisplay display;
+    if (!display.isRunning())
+        QSKIP(qPrintable(display.failure()));
+    QProcessEnvironment environment = cleanEnvironment();
+    environment.insert("DISPLAY", display.name());
+    environment.insert("WAYLAND_DISPLAY", "wayland-97");
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(m_emptyDir.path());
+    game.start(TERNOLAX_BINARY, {});
+    QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
+    const bool ended = game.waitForFinished(3000);
+    game.kill();
+    game.waitForFinished();
+    const QString error = QString::fromLocal8Bit(game.readAllStandardError());
+    QVERIFY2(!ended, qPrintable(error));
+    QVERIFY2(error.startsWith("Failed to create wl_display"), qPrintable(error));
+    QVERIFY2(!error.contains("could not be reached"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_NoDisplay)
