@@ -7,7 +7,7 @@ class QObject;
 
 // What the desktop does to the game's input and to what readers are told,
 // mended for the whole application: a held key presses once
-// (HeldKeyGuard), a double-click presses only what the player saw
+// (HeldKeyGuard), a burst of quick clicks presses only what the player saw
 // (DoubleClickGuard), and readers are told what starts or stops showing
 // (ShowingStates). Each watches every event of every window, whenever the
 // window was made.
