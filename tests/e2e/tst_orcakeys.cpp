@@ -67,7 +67,7 @@ void tst_OrcaKeys::startGame(const QString &dir) {
 
 void tst_OrcaKeys::keysTypedFastAllCount_data() {
     QTest::addColumn<QString>("key");
-    for (int run = 1; run <= 3; ++run) {
+    for (int run = 1; run <= 5; ++run) {
         for (const char *key : {"space", "Return"})
             QTest::addRow("Tab %s, run %d", key, run) << QString(key);
     }
