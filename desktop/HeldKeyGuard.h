@@ -3,11 +3,16 @@
 
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
-#include <functional>
-
-class QKeyEvent;
+#include <deque>
+#include <memory>
+#include <optional>
 
 // A held key presses once. The keys that press buttons (Return, keypad
 // Enter, Space, Select) repeat while they are held, and a button takes each
@@ -17,43 +22,67 @@ class QKeyEvent;
 // the application sees them, its boxes included, so such a key must come up
 // and go down again to press again.
 //
-// A repeat is known by Qt's mark, and on X11 also where Qt misses it. There
-// a held key repeats as a release and a press stamped with the same server
-// time, and Qt marks the pair only when the press has already arrived as it
-// looks at the release; the first repeat a window sees after another one
-// opened or closed is often unmarked. Such a release is told by the key
-// still being down on the keyboard, and its press by the release's time, or,
-// where a screen reader's bridge has dropped the time, by following it.
+// A repeat is judged from the key events alone, in the order the display
+// sent them, never from the keyboard as it is when the game gets round to an
+// event: the game may be busy, or a screen reader's bridge may hold the keys
+// back, for longer than the player takes to type the next one. Qt marks most
+// repeats. On X11 a repeat is a release and a press of the key stamped with
+// the same server time, and Qt marks the pair only when the press has
+// already arrived as it looks at the release; the rest are told by their
+// times. The guard hears every key event the X server sends as it comes in
+// (a screen reader's bridge hands keys on later, and without their time), so
+// it knows each key's time, and often what came next, by the time Qt hands
+// the key on. A release whose sequel is not known yet is held back until the
+// next key event, or a short while: dropped if the key went straight down
+// again at the same time, passed on otherwise.
 namespace desktop {
 
-class HeldKeyGuard : public QObject {
+class HeldKeyGuard : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // Whether the key with this native scan code is down on the keyboard.
-    using KeyIsDown = std::function<bool(quint32 nativeScanCode)>;
+    // Watches the keys of the whole application for as long as it lives.
+    explicit HeldKeyGuard(QObject *parent);
 
-    // Watches the keys of the whole application for as long as the guard
-    // lives. With no `keyIsDown`, the X11 keyboard is asked where the game
-    // runs on X11; elsewhere a release is always taken as the key's own.
-    explicit HeldKeyGuard(QObject *parent, KeyIsDown keyIsDown = {});
+    // A key event as the display sent it, in the display's order, before Qt
+    // or a screen reader's bridge hands it on. On X11 the guard hears these
+    // itself; elsewhere a key's own time is all there is.
+    void displaySent(QEvent::Type type, quint32 scanCode, quint64 time);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isRepeat(const QKeyEvent &key);
-
-    // The latest unmarked release of a key that presses, as the display
-    // stamped it, and whether the key was still down as it arrived.
-    struct Release {
-        int key = 0;
+    struct Sent {
+        QEvent::Type type = QEvent::None;
         quint32 scanCode = 0;
         quint64 time = 0;
-        bool held = false;
+    };
+    // A key as the guard judges it: its time (its own, or the display's
+    // record of it) and, where the display has sent more, what came next.
+    struct Seen {
+        Sent key;
+        std::optional<Sent> next;
+        bool recorded = false;
+    };
+    struct HeldBack {
+        QPointer<QObject> target;
+        std::unique_ptr<QKeyEvent> event;
+        Sent key;
+        bool awaitsDisplay = false; // the display's next key will settle it
     };
 
-    KeyIsDown m_keyIsDown;
-    Release m_lastRelease;
+    Seen seenOnDisplay(const QKeyEvent &key);
+    bool isRepeat(QObject *watched, const QKeyEvent &key, const Seen &seen);
+    void holdBack(QObject *watched, const QKeyEvent &key, const Seen &seen);
+    void deliverHeldBack();
+
+    std::deque<Sent> m_sent; // heard from the display, not yet handed on by Qt
+    Sent m_previous;         // the last key handed on, dropped or not
+    std::optional<HeldBack> m_heldBack;
+    const QEvent *m_delivering = nullptr;
+    QTimer m_settle;
 };
 
 } // namespace desktop

@@ -12,9 +12,8 @@
 #                                      callgrind and fontconfig's tools
 set -eu
 
-# Building the game; librsvg2-bin renders the icon's PNG sizes; libxcb1-dev
-# asks the X server which keys are down.
-build="g++ cmake make qt6-base-dev libxcb1-dev librsvg2-bin"
+# Building the game; librsvg2-bin renders the icon's PNG sizes.
+build="g++ cmake make qt6-base-dev librsvg2-bin"
 # What the game needs at run time: Qt's X11 and Wayland platforms, and the
 # fonts that stand in for the window's designed typefaces.
 runtime="qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-comic-neue fonts-rufscript"

@@ -38,6 +38,8 @@ public:
     // Starts the game `binary` in `workDir` on the session's display and
     // bus, with Qt's accessibility on, and gives its window the focus.
     bool startGame(const QString &binary, const QString &workDir);
+    // The game last started, to type at and look at.
+    GameOnDisplay &game() { return *m_game; }
     // What went wrong last, with what Orca said last.
     QString failure() const { return m_failure; }
 

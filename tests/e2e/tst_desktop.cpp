@@ -10,6 +10,7 @@
 #include "support/ExecOnXvfb.h"
 #include "support/GameOnDisplay.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <csignal>
 
 namespace {
 
@@ -55,6 +58,7 @@ private slots:
     void theBoxIsTheGameWindowsOwn();
     void aHeldKeyPressesOnce_data();
     void aHeldKeyPressesOnce();
+    void keysTypedWhileTheGameIsStoppedAllCount();
 
 private:
     QString run(const QString &program, const QStringList &arguments) const {
@@ -72,7 +76,8 @@ private:
     void watchWindows();
     QSet<qulonglong> stopWatching();
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir;   // no word lists: every theme gives an error box
+    QTemporaryDir m_words; // lists whose every word is YZ
     QProcess m_windowManager;
     std::unique_ptr<GameOnDisplay> m_game;
     QProcess m_watch;
@@ -86,6 +91,7 @@ void tst_Desktop::initTestCase() {
             QSKIP(qPrintable(
                 QString("%1 is not installed (scripts/setup.sh test installs it)").arg(tool)));
     }
+    QVERIFY(writeWordLists(m_words.path(), "YZ"));
     m_game = std::make_unique<GameOnDisplay>(TERNOLAX_BINARY, display->name());
     // The keyboard repeats as X's default does, whatever the server was told.
     run("xset", {"r", "on"});
@@ -108,9 +114,13 @@ void tst_Desktop::cleanupTestCase() {
     m_windowManager.waitForFinished();
 }
 
-// The game in a folder with no word lists: every theme gives an error box.
+// The game in a folder with no word lists, where every theme gives an error
+// box, unless the test plays a round.
 void tst_Desktop::init() {
-    QVERIFY2(m_game->start(m_dir.path()), qPrintable(m_game->failure()));
+    const bool playsARound =
+        QTest::currentTestFunction() == QLatin1String("keysTypedWhileTheGameIsStoppedAllCount");
+    QVERIFY2(m_game->start(playsARound ? m_words.path() : m_dir.path()),
+             qPrintable(m_game->failure()));
     QVERIFY2(QTest::qWaitFor([&] { return activeWindow() == m_game->window(); }, kWaitMs),
              "the game window did not take the focus");
 }
@@ -250,6 +260,38 @@ void tst_Desktop::aHeldKeyPressesOnce() {
         QCOMPARE(open.size(), 1);
         QCOMPARE(windows, QSet<qulonglong>{open.value(0).toULongLong()});
     }
+}
+
+// The game falls behind the keyboard: it is stopped for 0.4 s while Tab,
+// Space and Tab are typed 60 ms apart and Space goes down again; it comes up
+// 120 ms after the game goes on. Both Spaces guess a letter (A, then B, both
+// wrong), though the second is down as the game handles the first one's
+// release.
+void tst_Desktop::keysTypedWhileTheGameIsStoppedAllCount() {
+    xdotool({"key", "space"}); // "Animals", which has the focus at start
+    // The board is up once the gallows' top beam shows; its first letter key
+    // is a Tab away.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return m_game->pixelAt({432, 28}) == 0xffffffff;
+                 },
+                 kWaitMs),
+             "no round");
+    const qint64 game = m_game->process().processId();
+    QElapsedTimer stopped;
+    QCOMPARE(::kill(pid_t(game), SIGSTOP), 0);
+    stopped.start();
+    xdotool({"key", "--delay", "60", "Tab", "space", "Tab", "sleep", "0.06", "keydown", "space"});
+    if (const qint64 left = 400 - stopped.elapsed(); left > 0)
+        QTest::qWait(int(left));
+    QCOMPARE(::kill(pid_t(game), SIGCONT), 0);
+    QTest::qWait(120);
+    xdotool({"keyup", "space"});
+
+    QVERIFY2(QTest::qWaitFor([&] { return m_game->figureParts() >= 2; }, kWaitMs),
+             qPrintable(QString("%1 letters guessed").arg(m_game->figureParts())));
+    QTest::qWait(1000);
+    QCOMPARE(m_game->figureParts(), 2);
 }
 
 int main(int argc, char *argv[]) {

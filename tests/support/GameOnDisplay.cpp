@@ -5,11 +5,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr double kDesignWidth = 634.0;
+
+// A point inside each part of the figure and no other, in design pixels.
+constexpr QPoint kFigureParts[] = {{416, 72},  {416, 116}, {396, 125},
+                                   {437, 125}, {411, 170}, {421, 170}};
 
 } // namespace
 
@@ -56,6 +66,22 @@ void GameOnDisplay::stop() {
     m_game.kill();
     m_game.waitForFinished();
     m_window.clear();
+}
+
+QRgb GameOnDisplay::pixelAt(QPoint designPoint) const {
+    return QGuiApplication::primaryScreen()
+               ->grabWindow(m_window.toULongLong())
+               .toImage()
+               .pixel(designPoint * m_scale) |
+           0xff000000;
+}
+
+int GameOnDisplay::figureParts() const {
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(m_window.toULongLong()).toImage();
+    return int(std::ranges::count_if(kFigureParts, [&](QPoint part) {
+        return (shot.pixel(part * m_scale) | 0xff000000) == 0xffffffff; // parts are white
+    }));
 }
 
 QString GameOnDisplay::run(const QString &program, const QStringList &arguments) const {

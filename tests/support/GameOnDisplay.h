@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,12 @@ public:
     // By how much its layout is scaled on the screen: its width over 634.
     double scale() const { return m_scale; }
     QString failure() const { return m_failure; }
+
+    // The window's colour now at a point of its design (scaled as it is),
+    // and how many of the figure's six parts (head, body, arms, legs: one per
+    // wrong letter) it shows. Both need the display's connection.
+    QRgb pixelAt(QPoint designPoint) const;
+    int figureParts() const;
 
     // Runs an X client on the display to its end; what it printed.
     QString run(const QString &program, const QStringList &arguments) const;
