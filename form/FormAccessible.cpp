@@ -38,13 +38,17 @@ public:
     }
 
 private:
-    // The child widgets in stacking order, the picture in place of the shapes.
+    // The child widgets topmost first, the picture in place of the shapes. A
+    // reader looking for what lies under the mouse takes the first child
+    // that holds the point: so it finds what a click there reaches, where
+    // components overlap.
     std::vector<QObject *> listed() const {
         std::vector<QObject *> children;
         QObject *picture =
             widget()->findChild<GallowsPicture *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QObject *child : widget()->children()) {
-            auto *w = qobject_cast<QWidget *>(child);
+        const QObjectList &stacked = widget()->children(); // bottom first
+        for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
             if (!w || w->isWindow())
                 continue;
             if (qobject_cast<Shape *>(w)) {
