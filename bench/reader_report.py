@@ -59,20 +59,26 @@ if monitor_log:
     start, end = actions[0][0], actions[-1][0]
     events = [m for m in messages if m[1] == "sig" and m[2] == game and start <= m[0] <= end]
     calls = [m for m in messages if m[1] == "mc" and m[3] == game and start <= m[0] <= end]
-    # Each event goes to the action last taken before it.
-    per_action = [0] * (len(actions) - 1)
-    at = 0
-    for when, *_ in events:
-        while at + 1 < len(actions) - 1 and actions[at + 1][0] <= when:
-            at += 1
-        per_action[at] += 1
-    by_kind = collections.defaultdict(list)
-    for (_, kind), count in zip(actions, per_action):
-        by_kind[kind].append(count)
+    def per_kind(messages):
+        """Each message goes to the action last taken before it."""
+        per_action = [0] * (len(actions) - 1)
+        at = 0
+        for when, *_ in messages:
+            while at + 1 < len(actions) - 1 and actions[at + 1][0] <= when:
+                at += 1
+            per_action[at] += 1
+        by_kind = collections.defaultdict(list)
+        for (_, kind), count in zip(actions, per_action):
+            by_kind[kind].append(count)
+        return sorted(by_kind.items())
+
     print(f"{setting} events {len(events)}")
-    for kind, counts in sorted(by_kind.items()):
+    for kind, counts in per_kind(events):
         print(f"{setting} events_per '{kind}' mean {statistics.mean(counts):.1f} "
               f"most {max(counts)} n {len(counts)}")
     print(f"{setting} calls {len(calls)}")
+    if calls:
+        for kind, counts in per_kind(calls):
+            print(f"{setting} calls_per '{kind}' mean {statistics.mean(counts):.1f}")
     for member, count in collections.Counter(m[4] for m in calls).most_common(8):
         print(f"{setting} calls_to {member} {count}")
