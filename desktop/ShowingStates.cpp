@@ -33,16 +33,21 @@ void sendVisible(QAccessibleInterface *iface, bool visible) {
     bus.send(signal);
 }
 
-// Tells that `iface`'s object starts or stops showing: showing and visible,
-// an event for each.
-void tellShown(QAccessibleInterface *iface, bool shown) {
-    QAccessibleEvent showing(iface, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&showing);
+// Tells that `iface`'s object is visible or not, as it showing or not.
+void tellVisible(QAccessibleInterface *iface, bool shown) {
     QAccessible::State changed;
     changed.invisible = true;
     QAccessibleStateChangeEvent visible(iface, changed);
     QAccessible::updateAccessibility(&visible);
     sendVisible(iface, shown);
+}
+
+// Tells that `iface`'s object starts or stops showing: showing and visible,
+// an event for each.
+void tellShown(QAccessibleInterface *iface, bool shown) {
+    QAccessibleEvent showing(iface, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&showing);
+    tellVisible(iface, shown);
 }
 
 // Qt's bridge sets both states exactly when neither of these is set.
@@ -52,14 +57,15 @@ bool isShown(const QAccessibleInterface *iface) {
 }
 
 // Every object beneath `parent` in the accessible tree, notifications and
-// what they hold left out.
-template<typename Visit> void forEachBeneath(QAccessibleInterface *parent, const Visit &visit) {
+// what they hold left out, with whether all its ancestors show.
+template<typename Visit>
+void forEachBeneath(QAccessibleInterface *parent, bool parentShown, const Visit &visit) {
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface *child = parent->child(i);
         if (!child || child->role() == QAccessible::Notification)
             continue;
-        visit(child);
-        forEachBeneath(child, visit);
+        visit(child, parentShown);
+        forEachBeneath(child, parentShown && isShown(child), visit);
     }
 }
 
@@ -89,13 +95,26 @@ void ShowingStates::tellChanges(QWidget *window) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
     if (!iface)
         return;
-    forEachBeneath(iface, [this](QAccessibleInterface *child) {
+    forEachBeneath(iface, true, [this](QAccessibleInterface *child, bool parentShown) {
         const QObject *object = child->object();
         const bool shown = isShown(child);
-        const auto told = m_told.constFind(object);
-        if (told != m_told.constEnd() && *told == shown && !m_toldByQt.contains(object))
+        const auto byQt = m_toldByQt.constFind(object);
+        // Readers take what lies in an object that does not show as not
+        // showing either: told of its own only where Qt told it otherwise.
+        // So a group the theme panel covers is told, not each of its members.
+        if (!parentShown && byQt == m_toldByQt.constEnd())
             return;
-        tellShown(child, shown);
+        if (byQt != m_toldByQt.constEnd()) {
+            if (*byQt == shown)
+                tellVisible(child, shown); // Qt told showing: one event the fewer
+            else
+                tellShown(child, shown); // Qt told a widget beneath a panel showing
+        } else if (const auto told = m_told.constFind(object);
+                   told == m_told.constEnd() || *told != shown) {
+            tellShown(child, shown);
+        } else {
+            return;
+        }
         remember(object, shown);
     });
 }
@@ -103,9 +122,17 @@ void ShowingStates::tellChanges(QWidget *window) {
 // What was told of an object is forgotten with it, so that another object
 // made later in its place is told afresh.
 void ShowingStates::remember(const QObject *object, bool shown) {
-    if (!m_told.contains(object))
-        connect(object, &QObject::destroyed, this, [this, object] { m_told.remove(object); });
+    if (!m_told.contains(object) && !m_visible.contains(object))
+        forgetWhenDestroyed(object);
     m_told.insert(object, shown);
+}
+
+void ShowingStates::forgetWhenDestroyed(const QObject *object) {
+    connect(object, &QObject::destroyed, this, [this, object] {
+        m_told.remove(object);
+        m_toldByQt.remove(object);
+        m_visible.remove(object);
+    });
 }
 
 bool ShowingStates::eventFilter(QObject *watched, QEvent *event) {
@@ -117,7 +144,14 @@ bool ShowingStates::eventFilter(QObject *watched, QEvent *event) {
     QWidget *window = static_cast<QWidget *>(watched)->window();
     if (window->windowType() != Qt::Window)
         return false;
-    m_toldByQt.insert(watched);
+    // Qt tells of every widget it shows, and of one it hides only if it was
+    // shown before.
+    const bool shown = event->type() == QEvent::Show;
+    if (!m_told.contains(watched) && !m_visible.contains(watched))
+        forgetWhenDestroyed(watched);
+    if (shown || m_visible.value(watched))
+        m_toldByQt.insert(watched, shown);
+    m_visible.insert(watched, shown);
     if (m_dueWindows.isEmpty())
         QMetaObject::invokeMethod(this, qOverload<>(&ShowingStates::tellChanges),
                                   Qt::QueuedConnection);

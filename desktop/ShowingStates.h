@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 
 class QWidget;
 
@@ -20,8 +19,11 @@ namespace desktop {
 // hidden: not of what a panel comes to cover or uncover, nor of a widget
 // shown beneath a panel that covers it. So after the shows and hides of
 // each event, every object of the window's accessible tree whose state
-// changed, or that Qt told of, is told both states anew. Notifications are
-// left alone: they are told as they appear. Tells nothing while no reader
+// changed is told both states; one Qt told of is told what Qt left out:
+// visible where Qt told it right, both where a panel covers it. Readers
+// take what lies in an object that does not show as not showing either, so
+// beneath one told so only what Qt told of is told. Notifications are left
+// alone: they are told as they appear. Tells nothing while no reader
 // listens.
 //
 // It watches the main windows of the whole application, whenever they were
@@ -42,10 +44,12 @@ protected:
 private:
     void tellChanges(QWidget *window);
     void remember(const QObject *object, bool shown);
+    void forgetWhenDestroyed(const QObject *object);
 
-    QList<QPointer<QWidget>> m_dueWindows; // something in them was shown or hidden
-    QHash<const QObject *, bool> m_told;   // showing and visible, as last told
-    QSet<const QObject *> m_toldByQt;      // shown or hidden since: Qt told of them
+    QList<QPointer<QWidget>> m_dueWindows;   // something in them was shown or hidden
+    QHash<const QObject *, bool> m_told;     // showing and visible, as last told
+    QHash<const QObject *, bool> m_toldByQt; // shown or hidden since: Qt told showing so
+    QHash<const QObject *, bool> m_visible;  // widgets as last shown or hidden
 };
 
 } // namespace desktop

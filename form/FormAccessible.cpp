@@ -19,6 +19,76 @@ namespace Unit1 {
 
 namespace {
 
+// Components a reader meets together, stacked bottom first.
+class ReaderGroup : public QObject {
+public:
+    ReaderGroup(TForm1 *form, const char *name, std::vector<QWidget *> members)
+        : QObject(form)
+        , m_members(std::move(members)) {
+        setObjectName(QString::fromLatin1(name));
+        for (QWidget *member : m_members)
+            ui::listUnder(member, this);
+    }
+    const std::vector<QWidget *> &members() const { return m_members; }
+
+private:
+    std::vector<QWidget *> m_members;
+};
+
+// Qt's bridge sets a reader's states showing and visible exactly when
+// neither of these is set.
+bool isShown(const QAccessibleInterface *iface) {
+    const QAccessible::State state = iface->state();
+    return !state.invisible && !state.offscreen;
+}
+
+// A nameless group: it shows while a member shows, and lies around the
+// members shown. Its members are listed topmost first, as the window's are.
+class GroupAccessible : public QAccessibleObject {
+public:
+    explicit GroupAccessible(ReaderGroup *group)
+        : QAccessibleObject(group) {}
+
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(group()->parent());
+    }
+    int childCount() const override { return static_cast<int>(group()->members().size()); }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(group()->members().rbegin()[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        const std::vector<QWidget *> &members = group()->members();
+        const auto at = std::ranges::find(members, child ? child->object() : nullptr);
+        return at == members.end() ? -1 : static_cast<int>(members.end() - at - 1);
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    QRect rect() const override {
+        QRect around;
+        forEachShown([&](QAccessibleInterface *member) { around |= member->rect(); });
+        return around;
+    }
+    QAccessible::State state() const override {
+        bool shown = false;
+        forEachShown([&](QAccessibleInterface *) { shown = true; });
+        QAccessible::State state;
+        state.invisible = !shown;
+        return state;
+    }
+
+private:
+    ReaderGroup *group() const { return static_cast<ReaderGroup *>(object()); }
+    template<typename Visit> void forEachShown(const Visit &visit) const {
+        for (QWidget *member : group()->members()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(member);
+            if (iface && isShown(iface))
+                visit(iface);
+        }
+    }
+};
+
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(TForm1 *form)
@@ -38,13 +108,17 @@ public:
     }
 
 private:
-    // The child widgets in stacking order, the picture in place of the shapes.
+    // The child widgets topmost first, the picture in place of the shapes. A
+    // reader looking for what lies under the mouse takes the first child
+    // that holds the point: so it finds what a click there reaches, where
+    // components overlap.
     std::vector<QObject *> listed() const {
         std::vector<QObject *> children;
         QObject *picture =
             widget()->findChild<GallowsPicture *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QObject *child : widget()->children()) {
-            auto *w = qobject_cast<QWidget *>(child);
+        const QObjectList &stacked = widget()->children(); // bottom first
+        for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+            auto *w = qobject_cast<QWidget *>(*it);
             if (!w || w->isWindow())
                 continue;
             if (qobject_cast<Shape *>(w)) {
@@ -52,7 +126,13 @@ private:
                     children.push_back(std::exchange(picture, nullptr));
                 continue;
             }
-            children.push_back(w);
+            QObject *listed = w;
+            if (QObject *group = ui::listedUnder(w)) {
+                if (std::ranges::find(children, group) != children.end())
+                    continue; // listed where its topmost member lies
+                listed = group;
+            }
+            children.push_back(listed);
         }
         return children;
     }
@@ -90,10 +170,29 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
         return new FormAccessible(form);
     if (auto *picture = qobject_cast<GallowsPicture *>(object))
         return new PictureAccessible(picture);
+    if (auto *group = dynamic_cast<ReaderGroup *>(object))
+        return new GroupAccessible(group);
     return nullptr;
 }
 
+// Components `first` to `last` of the numbered ones.
+template<typename Numbered> std::vector<QWidget *> numbered(Numbered nth, int first, int last) {
+    std::vector<QWidget *> members;
+    for (int i = first; i <= last; ++i)
+        members.push_back(nth(i));
+    return members;
+}
+
 } // namespace
+
+void groupForReaders(TForm1 &form) {
+    const auto key = [&](int i) { return form.buttonNo(i); };
+    new ReaderGroup(&form, "lettersAToM", numbered(key, 1, kLetterCells));
+    new ReaderGroup(&form, "lettersNToZ", numbered(key, kLetterCells + 1, 2 * kLetterCells));
+    new ReaderGroup(&form, "cells",
+                    numbered([&](int i) { return form.labelNo(i); }, 1, kLetterCells));
+    new ReaderGroup(&form, "rounds", {form.Label20, form.Label22, form.Label21, form.Label23});
+}
 
 void installFormAccessibility() {
     static const bool installed = [] {

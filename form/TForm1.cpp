@@ -144,6 +144,7 @@ void TForm1::makeReadersSide() {
     std::vector<const Label *> cells;
     for (int i = 1; i <= kLetterCells; ++i)
         cells.push_back(labelNo(i));
+    groupForReaders(*this);
     m_announcer = new ui::Announcer(this);
     m_narration = std::make_unique<Narration>(NarratedLabels{.prompt = Label19,
                                                              .message = Label17,

@@ -14,6 +14,8 @@ namespace ui {
 
 namespace {
 
+constexpr const char *kGroupProperty = "ui_listedUnder";
+
 // A component: what lies beneath a shown panel is reported as not showing,
 // not focusable, and with nothing to do.
 class ComponentAccessible : public QAccessibleWidget {
@@ -21,6 +23,11 @@ public:
     ComponentAccessible(QWidget *widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role) {}
 
+    QAccessibleInterface *parent() const override {
+        if (QObject *group = listedUnder(widget()))
+            return QAccessible::queryAccessibleInterface(group);
+        return QAccessibleWidget::parent();
+    }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         if (isCovered(widget())) {
@@ -138,6 +145,14 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
 }
 
 } // namespace
+
+void listUnder(QWidget *component, QObject *group) {
+    component->setProperty(kGroupProperty, QVariant::fromValue(group));
+}
+
+QObject *listedUnder(const QWidget *component) {
+    return component->property(kGroupProperty).value<QObject *>();
+}
 
 void installAccessibility() {
     static const bool installed = [] {

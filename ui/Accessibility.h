@@ -11,6 +11,10 @@
 // offers nothing to press. Qt tells a reader of a component shown or hidden;
 // what a panel comes to cover or uncover is told outside the kit, for the
 // whole application.
+
+class QObject;
+class QWidget;
+
 namespace ui {
 
 // Makes Qt ask the widget kit for its components' accessible interfaces.
@@ -19,5 +23,12 @@ namespace ui {
 // interfaces then come before Qt's own for plain widgets. Installs once,
 // however often it is called.
 void installAccessibility();
+
+// Lists `component` to readers as a child of `group`, an object with an
+// accessible interface of its own that lists it back, instead of as a child
+// of its parent widget.
+void listUnder(QWidget *component, QObject *group);
+// The group `component` is listed under, or nothing.
+QObject *listedUnder(const QWidget *component);
 
 } // namespace ui

@@ -5,6 +5,8 @@
 
 #include "ui/AccessibleText.h"
 
+#include <QAccessible>
+
 namespace ui {
 
 Announcer::Announcer(QWidget *parent)
@@ -18,9 +20,15 @@ Announcer::Announcer(QWidget *parent)
 void Announcer::announce(const QString &message) {
     m_message = message;
     notifyNameChanged(this);
-    // Readers speak a notification when it starts showing.
-    hide();
-    show();
+    // Readers speak a notification when it starts showing. Once shown it is
+    // told so again with each message, without being hidden first: readers
+    // query the game back for every event they are sent, so one the fewer.
+    if (isHidden()) {
+        show();
+    } else if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 } // namespace ui

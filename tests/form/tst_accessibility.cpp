@@ -39,6 +39,23 @@ bool nameChangeTold(QObject *object) {
     return !QAccessible::isActive() || events.contains({object, QAccessible::NameChanged});
 }
 
+// What a screen reader finds at `point` (on the screen) beneath `parent`, as
+// Orca looks when the mouse is pressed: the first child in the listed order
+// that shows and holds the point, and within a container the same; a
+// container that holds no such child is passed over for the next.
+QAccessibleInterface *readerHit(QAccessibleInterface *parent, QPoint point) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child || child->state().invisible || !child->rect().contains(point))
+            continue;
+        if (child->childCount() == 0)
+            return child;
+        if (QAccessibleInterface *hit = readerHit(child, point))
+            return hit;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // What assistive technology is told of the window, offscreen through Qt's
@@ -61,6 +78,8 @@ private slots:
     void nothingBeneathThePanelIsReachable_data();
     void nothingBeneathThePanelIsReachable();
     void theMenuIsLabelledByItsPrompt();
+    void aReaderFindsWhatAClickReaches_data();
+    void aReaderFindsWhatAClickReaches();
     void readersAreToldWhatShows_data();
     void readersAreToldWhatShows();
     void aListenerIsToldEachOutcome_data();
@@ -211,6 +230,61 @@ void tst_Accessibility::theMenuIsLabelledByItsPrompt() {
     QCOMPARE(accessible(form().Label14)->relations(), QList<Related>());
 }
 
+void tst_Accessibility::aReaderFindsWhatAClickReaches_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("steps"); // of the loss sequence, or -1 for the menu at start
+    QTest::newRow("the menu") << QByteArray() << -1;
+    QTest::newRow("a round") << QByteArray("AO") << 0;
+    QTest::newRow("a win") << QByteArray("OX") << 0;
+    QTest::newRow("a loss") << QByteArray("ABCDEF") << 12;
+}
+
+// Where a reader looks for what lies under the mouse, it finds the button or
+// label a click there reaches, even where components overlap, as
+// neighbouring letter keys do; on a shape it finds the picture. The picture
+// is one box for all its shapes, so where a label and that box overlap,
+// either may be found.
+void tst_Accessibility::aReaderFindsWhatAClickReaches() {
+    QFETCH(QByteArray, keys);
+    QFETCH(int, steps);
+    if (steps >= 0)
+        start("OX");
+    for (char letter : keys)
+        click(m_game->key(letter));
+    tick(steps);
+
+    QAccessibleInterface *window = accessible(&form());
+    QAccessibleInterface *picture = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Graphic)
+            picture = window->child(i);
+    }
+    QStringList wrong;
+    for (int y = 0; y < form().height(); y += 2) {
+        for (int x = 0; x < form().width(); x += 2) {
+            QWidget *reached = form().childAt(x, y);
+            QAccessibleInterface *expected = nullptr;
+            const QPoint point = form().mapToGlobal(QPoint(x, y));
+            if (qobject_cast<Shape *>(reached))
+                expected = picture;
+            else if (qobject_cast<Button *>(reached))
+                expected = accessible(reached);
+            else if (qobject_cast<Label *>(reached) && !picture->rect().contains(point))
+                expected = accessible(reached);
+            else
+                continue; // the form's or the panel's own ground
+            QAccessibleInterface *hit = readerHit(window, point);
+            if (hit != expected && wrong.size() < 10)
+                wrong << QString("(%1, %2): a click reaches %3, a reader finds %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(reached->objectName(),
+                                  hit && hit->object() ? hit->object()->objectName() : "nothing");
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
 void tst_Accessibility::readersAreToldWhatShows_data() {
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<int>("steps"); // of the loss sequence
@@ -228,6 +302,8 @@ void tst_Accessibility::readersAreToldWhatShows_data() {
 // it only with both: after each event both are told anew for every object
 // whose showing Qt told or whose showing changed, the picture and what the
 // theme panel covers or uncovers included, and the last told is what it is.
+// Readers take what lies in an object told hidden as hidden: its members
+// need nothing told of their own.
 void tst_Accessibility::readersAreToldWhatShows() {
     QFETCH(QByteArray, keys);
     QFETCH(int, steps);
@@ -275,7 +351,8 @@ void tst_Accessibility::readersAreToldWhatShows() {
                 wrong << name + " was last told it " + (shown ? "hides" : "shows");
             else if (visible < showing)
                 wrong << name + " was told showing without visible";
-            check(child);
+            if (shown) // readers take what lies in a hidden object as hidden
+                check(child);
         }
     };
     check(window);
