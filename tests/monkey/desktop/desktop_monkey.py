@@ -114,7 +114,7 @@ class Play:
         if alive and after.frame:
             width, height, data = self.game.screenshot()
             # Judged only where nothing moved while the picture was taken.
-            if self.reader.look().picture == after.picture:
+            if self.reader.picture() == after.picture:
                 step.shot = pixels.Shot(width, height, data, self.game.scale)
         self.look = after
         self._count(step)

@@ -115,15 +115,17 @@ class Look:
 
 
 class Reader:
-    """Reads the game's tree. What never changes is asked once per object:
-    its role, a button's caption, and its place in the window, which the
-    bridge gives in the layout's pixels."""
+    """Reads the game's tree. What never changes is asked once: the window's
+    objects, and each one's role, a button's caption, and its place in the
+    window, which the bridge gives in the layout's pixels."""
 
     def __init__(self, pid):
         self.pid = pid
         self.places = {}
         self.roles = {}
         self.captions = {}
+        self.nodes = {}
+        self.image = None
 
     def _role(self, accessible):
         if accessible.path not in self.roles:
@@ -158,12 +160,20 @@ class Reader:
                 look.dialogs += 1
         return look
 
+    def picture(self):
+        """The gallows picture's name as it is now."""
+        return self.image.name if self.image is not None else None
+
     def _read_frame(self, frame, look):
         cells = []
         frame_box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        for accessible in walk(frame):
+        # A widget's children stay the same for the window's life.
+        if frame.path not in self.nodes:
+            self.nodes[frame.path] = list(walk(frame))
+        for accessible in self.nodes[frame.path]:
             role = self._role(accessible)
             if role == pyatspi.ROLE_IMAGE:
+                self.image = accessible
                 look.picture = accessible.name
                 continue
             if role not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON):
