@@ -244,6 +244,7 @@ def main():
     parser.add_argument("--shrink-seconds", type=float, default=600)
     parser.add_argument("--replay", default=None)
     args = parser.parse_args()
+    args.game = os.path.abspath(args.game)
     why = missing()
     if why:
         out("SKIP: " + why)
