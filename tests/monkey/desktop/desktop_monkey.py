@@ -53,6 +53,7 @@ class Play:
         self.reader = observe.Reader(self.game.process.pid)
         self.origin = self.game.origin()
         self.tally = {"events": 0, "won": 0, "lost": 0, "boxes": 0, "presses": 0}
+        self.aimed = None
         deadline = time.monotonic() + session.WAIT_S
         self.look = None
         while self.look is None or not self.look.frame or not self.look.panel_shown():
@@ -86,8 +87,15 @@ class Play:
     def _do(self, event):
         hands = self.hands
         if event.verb in ("click", "dclick", "tclick"):
+            def before_press(_):
+                # A button shown meanwhile (by the timer, say) takes the next
+                # press, unless the press before did something.
+                if self.aimed is None and not self.game.boxes():
+                    self.aimed = self.look.pressable_now(event.x, event.y)
+
             hands.move(*self._point(event.x, event.y))
-            hands.clicks({"click": 1, "dclick": 2, "tclick": 3}[event.verb], event.ms / 1000)
+            hands.clicks({"click": 1, "dclick": 2, "tclick": 3}[event.verb], event.ms / 1000,
+                         before_press)
         elif event.verb == "key":
             name = "Tab" if event.key == "Backtab" else event.key
             hands.key(name.lower() if len(name) == 1 else name, shift=event.key == "Backtab")
@@ -102,12 +110,13 @@ class Play:
         """Does the event and checks every invariant: the first broken one, or None."""
         import pixels
         before = self.look
-        aimed = self._aimed(event)
+        self.aimed = self._aimed(event)
         told, boxes = len(self.listener.told), len(self.game.boxes())
         self._do(event)
+        aimed = self.aimed
         self.listener.settle(0.15, 1.0)
         alive = self.game.alive()
-        after = self.reader.look() if alive else self.observe.Look()
+        after = self.steady_look() if alive else self.observe.Look()
         step = invariants.Step(event, before, after, self.listener.told[told:],
                                max(0, len(self.game.boxes()) - boxes) if alive else 0,
                                aimed, alive)
@@ -119,6 +128,20 @@ class Play:
         self.look = after
         self._count(step)
         return invariants.first_broken(step)
+
+    def steady_look(self):
+        """A look at the tree that no beat of the timer cut in two: while the
+        collapse may run, looked at again until two looks agree."""
+        look = self.reader.look()
+        for _ in range(5):
+            if look.picture not in (invariants.COLLAPSING, invariants.COLLAPSED) and \
+                    look.counts.get("mistakes") != "6":
+                break
+            again = self.reader.look()
+            if again.summary() == look.summary():
+                break
+            look = again
+        return look
 
     def _count(self, step):
         tally = self.tally
@@ -193,8 +216,13 @@ def run(desktop, binary, ratio, seed, count, shrink_s):
     played = []
     play = Play(desktop, binary, ratio)
     failure = None
+    shown_at = time.monotonic()
     try:
         for _ in range(count):
+            if time.monotonic() - shown_at > 10:
+                shown_at = time.monotonic()
+                out("  ratio %s: %d events, %d rounds won, %d lost" %
+                    (ratio, play.tally["events"], play.tally["won"], play.tally["lost"]))
             played.append(source.next(play.look, play.word()))
             broken = play.step(played[-1])
             if broken:

@@ -31,11 +31,14 @@ class Hands:
         """The pointer to screen point (x, y)."""
         self._send(X.MotionNotify, x=x, y=y)
 
-    def clicks(self, count, gap_s):
-        """`count` left clicks where the pointer is, `gap_s` from one release to the next press."""
+    def clicks(self, count, gap_s, before_press=None):
+        """`count` left clicks where the pointer is, `gap_s` from one release to
+        the next press; `before_press(i)` is called before each press after the first."""
         for i in range(count):
             if i:
                 time.sleep(gap_s)
+                if before_press:
+                    before_press(i)
             self._send(X.ButtonPress, 1)
             time.sleep(0.01)
             self._send(X.ButtonRelease, 1)

@@ -205,7 +205,8 @@ def the_picture_is_drawn(step):
     if shot.colours() < 3:
         return "the window is blank (%d colours)" % shot.colours()
     parts = parts_of(look.picture)
-    if look.panel_shown() or look.dialogs or parts is None:
+    # At the sixth part the collapse begins, and the floor drops at once.
+    if look.panel_shown() or look.dialogs or parts is None or len(parts) == len(PARTS):
         return None
     for name, box in GALLOWS_BOXES.items():
         if not shot.closed(box):

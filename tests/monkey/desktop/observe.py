@@ -80,7 +80,11 @@ def walk(accessible):
 
 class Item:
     __slots__ = ("role", "name", "showing", "enabled", "focused", "left", "top", "width",
-                 "height")
+                 "height", "accessible")
+
+    def contains(self, x, y, margin):
+        return (self.left + margin <= x < self.left + self.width - margin
+                and self.top + margin <= y < self.top + self.height - margin)
 
 
 class Look:
@@ -97,6 +101,13 @@ class Look:
         self.showing = set()      # names of the buttons shown
         self.focused = None       # the item with the focus, if any
         self.message = ""         # the shown message label's text
+        self.place_of = None      # an object's place in the window, asked afresh
+
+    def summary(self):
+        """What the invariants read, to compare two looks by."""
+        return (self.frame, self.dialogs, self.picture, sorted(self.counts.items()), self.cells,
+                sorted(self.keys.items()), sorted(self.showing), self.message,
+                self.focused and self.focused.name)
 
     def button(self, name):
         return next((i for i in self.items if i.role == "push button" and i.name == name), None)
@@ -109,8 +120,20 @@ class Look:
         if self.dialogs:
             return None
         found = [i for i in self.items if i.role == "push button" and i.showing and i.enabled
-                 and i.left + margin <= x < i.left + i.width - margin
-                 and i.top + margin <= y < i.top + i.height - margin]
+                 and i.contains(x, y, margin)]
+        return found[0] if len(found) == 1 else None
+
+    def pressable_now(self, x, y, margin=2):
+        """As pressable_at(), with the buttons' states asked afresh: the game
+        answers once it has handled all that came before the question."""
+        found = []
+        for item in self.items:
+            if item.role == "push button" and item.width == 0:  # hidden as it was looked at
+                item.left, item.top, item.width, item.height = self.place_of(item.accessible)
+            if item.role == "push button" and item.contains(x, y, margin):
+                state = item.accessible.getState()
+                if state.contains(SHOWING) and state.contains(ENABLED):
+                    found.append(item)
         return found[0] if len(found) == 1 else None
 
 
@@ -167,6 +190,7 @@ class Reader:
     def _read_frame(self, frame, look):
         cells = []
         frame_box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        look.place_of = lambda accessible: self._place(accessible, frame_box)
         # A widget's children stay the same for the window's life.
         if frame.path not in self.nodes:
             self.nodes[frame.path] = list(walk(frame))
@@ -180,6 +204,7 @@ class Reader:
                 continue
             state = accessible.getState()
             item = Item()
+            item.accessible = accessible
             item.role = "label" if role == pyatspi.ROLE_LABEL else "push button"
             if role == pyatspi.ROLE_PUSH_BUTTON:
                 item.name = self.captions.setdefault(accessible.path, accessible.name)
