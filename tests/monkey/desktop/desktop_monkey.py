@@ -21,6 +21,7 @@ import argparse
 import os
 import random
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -253,12 +254,10 @@ def missing():
     tools = session.missing_tools()
     if tools:
         return ", ".join(tools) + " not installed (scripts/setup.sh test installs them)"
-    for module, package in (("pyatspi", "python3-pyatspi"), ("Xlib", "python3-xlib")):
-        try:
-            __import__(module if module != "pyatspi" else "gi")
-            if module == "Xlib":
-                __import__("Xlib.ext.xtest")
-        except ImportError:
+    for module, package in (("pyatspi", "python3-pyatspi"), ("Xlib.ext.xtest", "python3-xlib")):
+        # Asked of another interpreter: pyatspi joins the bus as it is imported.
+        if subprocess.run([sys.executable, "-c", "import " + module],
+                          stderr=subprocess.DEVNULL).returncode != 0:
             return "%s is not installed (scripts/setup.sh test installs it)" % package
     return None
 
