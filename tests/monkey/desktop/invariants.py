@@ -73,7 +73,9 @@ def the_game_runs(step):
 def one_press_per_event(step):
     n = presses(step)
     if n > 1:
-        return "one %s pressed %d times: %s" % (step.event.verb, n, step.told)
+        # The texts are the notification's name when the listener asked, which
+        # may already be a later one's.
+        return "one %s pressed %d times: told %s" % (step.event.verb, n, step.told)
     return None
 
 
