@@ -278,37 +278,36 @@ def main():
         out("SKIP: " + why)
         return SKIP
     ratios = [float(r) for r in args.ratios.split(",")]
-    desktop = session.Desktop()
-    try:
-        if args.replay is not None:
-            listed = ev.parse_all(args.replay)
-            status = 0
-            for ratio in ratios:
-                found = replay(desktop, args.game, ratio, listed)
-                if found:
-                    out("At ratio %s %s broke after event %d of %d: %s" %
-                        (ratio, found[1], found[0] + 1, len(listed), found[2]))
-                    status = 1
-                else:
-                    out("At ratio %s, %d events: every invariant held" % (ratio, len(listed)))
-            return status
-        seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 31)
-        out("Seed %d, %d events at each device ratio of %s" % (seed, args.events, args.ratios))
-        failures = []
+    if args.replay is not None:
+        listed = ev.parse_all(args.replay)
+        status = 0
         for ratio in ratios:
-            started = time.monotonic()
+            with session.Desktop() as desktop:
+                found = replay(desktop, args.game, ratio, listed)
+            if found:
+                out("At ratio %s %s broke after event %d of %d: %s" %
+                    (ratio, found[1], found[0] + 1, len(listed), found[2]))
+                status = 1
+            else:
+                out("At ratio %s, %d events: every invariant held" % (ratio, len(listed)))
+        return status
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 31)
+    out("Seed %d, %d events at each device ratio of %s" % (seed, args.events, args.ratios))
+    failures = []
+    for ratio in ratios:
+        started = time.monotonic()
+        # A desktop of its own for each ratio, as a player's session would be.
+        with session.Desktop() as desktop:
             tally, failure = run(desktop, args.game, ratio, seed, args.events, args.shrink_seconds)
-            seconds = time.monotonic() - started
-            out("Ratio %s: %d events in %.0f s (%.1f per second), %d rounds won, %d lost, "
-                "%d error boxes, %d presses told" %
-                (ratio, tally["events"], seconds, tally["events"] / max(seconds, 1e-3),
-                 tally["won"], tally["lost"], tally["boxes"], tally["presses"]))
-            if failure:
-                failures.append(failure)
-        out("Seed %d: %s" % (seed, "; ".join(failures) if failures else "every invariant held"))
-        return 1 if failures else 0
-    finally:
-        desktop.close()
+        seconds = time.monotonic() - started
+        out("Ratio %s: %d events in %.0f s (%.1f per second), %d rounds won, %d lost, "
+            "%d error boxes, %d presses told" %
+            (ratio, tally["events"], seconds, tally["events"] / max(seconds, 1e-3),
+             tally["won"], tally["lost"], tally["boxes"], tally["presses"]))
+        if failure:
+            failures.append(failure)
+    out("Seed %d: %s" % (seed, "; ".join(failures) if failures else "every invariant held"))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

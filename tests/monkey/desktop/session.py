@@ -70,7 +70,14 @@ class Desktop:
                 raise RuntimeError("openbox did not take the screen")
             time.sleep(0.05)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
     def close(self):
+        self.x.close()
         for process in (self.openbox, self.xvfb):
             process.terminate()
             process.wait(10)
