@@ -5,6 +5,7 @@
 An event is one of
   click X,Y            a left click at design point (X, Y) of the window
   dclick X,Y GAP       two clicks there, GAP ms from the first release to the second press
+                       (a double-click where GAP is well inside the double-click interval)
   tclick X,Y GAP       three clicks there, GAP ms apart
   key NAME             a key pressed and released: Tab, Backtab (Shift+Tab), Left,
                        Right, Up, Down, space, Return, KP_Enter or a letter A..Z
@@ -120,7 +121,7 @@ class Source:
             return Event("click", x=x, y=y)
         if roll < 0.50:
             x, y = self.aim(look, word) if r.random() < 0.7 else anywhere
-            return Event("dclick", x=x, y=y, ms=r.randrange(20, 450))
+            return Event("dclick", x=x, y=y, ms=r.randrange(20, 340))
         if roll < 0.54:
             x, y = self.aim(look, word)
             return Event("tclick", x=x, y=y, ms=r.randrange(20, 250))

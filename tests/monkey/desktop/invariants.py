@@ -16,6 +16,10 @@ COLLAPSED = "The gallows lies collapsed on the figure."
 WORD_OF_LENGTH = {len(word): word for word in WORDS.values()}
 LETTER_KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 NOT_PRESSES = ("LOSER!",)  # told by the timer, not by a press
+# Qt's double-click interval on a desktop that sets none, from press to press;
+# an event's gap runs from a release to the next press, some 10 ms later.
+DOUBLE_CLICK_MS = 400
+CLICK_MARGIN_MS = 60
 
 # Figure parts and gallows beams with straight outlines, as design boxes.
 PART_BOXES = {"left arm": (393, 90, 9, 41), "right arm": (432, 90, 9, 41),
@@ -71,7 +75,12 @@ def the_game_runs(step):
 
 
 def one_press_per_event(step):
+    """One press per event; of a double or triple click, one only where its
+    presses come within the double-click interval."""
     n = presses(step)
+    event = step.event
+    if event.verb in ("dclick", "tclick") and event.ms > DOUBLE_CLICK_MS - CLICK_MARGIN_MS:
+        return None  # clicks of their own
     if n > 1:
         # The texts are the notification's name when the listener asked, which
         # may already be a later one's.
