@@ -27,11 +27,13 @@ package="dpkg-dev file lintian devscripts"
 # entry, metainfo and man page; a private accessibility bus
 # (dbus-run-session, at-spi2-core's registry) read by a small script on
 # Debian's python3 and pyatspi, and by the screen reader Orca, whose speech
-# speech-dispatcher writes to a file; the licence and layout checks of the
-# tree.
+# speech-dispatcher writes to a file; python3-xlib, through which the
+# desktop monkey clicks, types and takes screenshots; the licence and layout
+# checks of the tree.
 test="xvfb xdotool openbox x11-utils x11-xserver-utils weston desktop-file-utils appstream
   man-db groff-base
   dbus-daemon dbus-bin at-spi2-core xauth python3 python3-pyatspi gir1.2-atspi-2.0
+  python3-xlib
   orca speech-dispatcher reuse clang-format"
 fuzz="cmake make clang libclang-rt-dev"
 # callgrind (valgrind) counts instructions; fc-cache and fc-list (fontconfig)
