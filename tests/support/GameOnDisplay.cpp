@@ -3,12 +3,14 @@
 
 #include "support/GameOnDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 
@@ -44,8 +46,17 @@ bool GameOnDisplay::start(const QString &workDir, const QStringList &settings) {
         m_failure = "the game did not start: " + m_game.errorString();
         return false;
     }
-    m_window =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ternolax$"}).section('\n', 0, 0);
+    // xdotool's search gives up at once, printing nothing, when a window it
+    // looks at goes away under it (the previous game's, just stopped): look
+    // again until the game's window is there or the wait is over.
+    const QDeadlineTimer deadline(kWaitMs);
+    for (;;) {
+        m_window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Ternolax$"})
+                       .section('\n', 0, 0);
+        if (!m_window.isEmpty() || m_game.state() != QProcess::Running || deadline.hasExpired())
+            break;
+        QThread::msleep(50);
+    }
     if (m_window.isEmpty()) {
         m_failure = QStringLiteral("the game window did not appear");
         return false;
