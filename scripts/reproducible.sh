@@ -19,10 +19,16 @@ export SOURCE_DATE_EPOCH
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build() { # folder umask
+build() { # folder umask; prints the package's path
   mkdir -p "$1"
   git archive "$commit" | tar -x -C "$1"
-  (umask "$2" && cd "$1" && ./scripts/package.sh --no-install build-package 2>/dev/null | tail -n 1)
+  if ! (umask "$2" && cd "$1" && ./scripts/package.sh --no-install build-package) \
+       >"$1.log" 2>&1; then
+    tail -n 30 "$1.log" >&2
+    echo "$0: the build in $1 failed" >&2
+    exit 1
+  fi
+  tail -n 1 "$1.log"
 }
 first=$(build "$work/first" 022)
 second=$(build "$work/second/sources" 077)

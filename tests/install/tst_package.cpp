@@ -66,11 +66,14 @@ private slots:
     void holdsEveryInstalledFile();
     void menuEntryFollowsTheGamesLayout();
     void unpackedGameStarts();
+    void theGameIsHardened();
     void buildsTheSameBytesAgain();
 
 private:
     QTemporaryDir m_unpacked;
     QString m_package;
+    QByteArray m_firstChecksum;
+    QByteArray m_againChecksum; // packed again later, its icons rendered afresh
     QStringList m_listing;
 };
 
@@ -94,6 +97,18 @@ void tst_Package::initTestCase() {
         m_listing += line.section(' ', 5, -1, QString::SectionSkipEmpty);
     QVERIFY(m_unpacked.isValid());
     QVERIFY(run("dpkg-deb", {"--extract", m_package, m_unpacked.path()}, &output) == 0);
+
+    // Here, not in its test function: a loaded machine takes longer than a
+    // test function may.
+    m_firstChecksum = sha256(m_package);
+    QTest::qWait(1100); // every time now differs by a second or more
+    const QDir icons(TERNOLAX_PACKAGE_BUILD_DIR "/app/icons");
+    QVERIFY(!icons.entryList({"*.png"}).isEmpty());
+    for (const QString &png : icons.entryList({"*.png"}))
+        QVERIFY(QFile::remove(icons.filePath(png)));
+    const QString again = buildPackage(&output);
+    QVERIFY2(!again.isEmpty(), qPrintable(output));
+    m_againChecksum = sha256(again);
 }
 
 void tst_Package::lintianReportsNoError() {
@@ -171,30 +186,33 @@ void tst_Package::unpackedGameStarts() {
     game.waitForFinished();
 }
 
+// Debian's hardening reached the game. hardening-check judges fortified
+// calls, stack clash probes and control flow protection only where the
+// compiler had something to protect and Debian 12 asks for them; the rest it
+// can tell from the file.
+void tst_Package::theGameIsHardened() {
+    if (QStandardPaths::findExecutable("hardening-check").isEmpty())
+        QSKIP("hardening-check is missing: scripts/setup.sh test installs devscripts");
+    QString output;
+    run("hardening-check", {m_unpacked.filePath("usr/games/ternolax")}, &output);
+    for (const char *protection : {"Position Independent Executable: yes", "Stack protected: yes",
+                                   "Read-only relocations: yes", "Immediate binding: yes"})
+        QVERIFY2(output.contains(protection), qPrintable(output));
+}
+
 // The cheap half of scripts/reproducible.sh, which builds twice from two
 // copies: the same tree packed again later, its icons rendered afresh, gives
 // the same bytes, so no file time, icon time or build time is in the package;
 // and the game names neither the source nor the build folder.
 void tst_Package::buildsTheSameBytesAgain() {
-    const QByteArray first = sha256(m_package);
-    QVERIFY(!first.isEmpty());
+    QVERIFY(!m_firstChecksum.isEmpty());
+    QCOMPARE(m_againChecksum, m_firstChecksum);
     const QByteArray game = [&] {
         QFile file(m_unpacked.filePath("usr/games/ternolax"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     QVERIFY(!game.isEmpty());
     QVERIFY2(!game.contains(TERNOLAX_SOURCE_DIR), "the game holds the source folder's path");
-
-    // Every time differs now by a second or more.
-    QTest::qWait(1100);
-    const QDir icons(TERNOLAX_PACKAGE_BUILD_DIR "/app/icons");
-    QVERIFY(!icons.entryList({"*.png"}).isEmpty());
-    for (const QString &png : icons.entryList({"*.png"}))
-        QVERIFY(QFile::remove(icons.filePath(png)));
-    QString output;
-    const QString again = buildPackage(&output);
-    QVERIFY2(!again.isEmpty(), qPrintable(output));
-    QCOMPARE(sha256(again), first);
 }
 
 QTEST_GUILESS_MAIN(tst_Package)
