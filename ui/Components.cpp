@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace ui {
@@ -29,21 +30,32 @@ void Shape::setFill(QColor fill) {
 }
 
 void Shape::paintEvent(QPaintEvent *) {
-    // Rendered at the screen's pixel ratio, so the figure stays sharp there, and
-    // kept until the kind, fill, size or ratio changes: a move or a repaint of
-    // what lies above needs no new figure.
-    const qreal ratio = devicePixelRatioF();
-    if (m_figure.isNull() || m_figure.devicePixelRatio() != ratio ||
-        m_figure.deviceIndependentSize().toSize() != size()) {
+    QPainter painter(this);
+    // Where the painter puts the shape on the device (the screen, or an image
+    // the window is rendered into): at a fractional ratio its position, not
+    // only its size, decides which device pixels its edges take.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const QPointF origin(toDevice.dx(), toDevice.dy());
+    const QRect pixels = devicePixelsOf(QRectF(origin, QSizeF(width() * ratio, height() * ratio)));
+    // The figure is kept until the kind, fill, size, ratio or the position
+    // within a device pixel changes: most moves and a repaint of what lies
+    // above need no new figure.
+    const QPointF phase = origin - QPointF(std::floor(origin.x()), std::floor(origin.y()));
+    if (m_figure.size() != pixels.size() || m_figure.devicePixelRatio() != ratio ||
+        m_figureBox != size() || m_figurePhase != phase) {
         // The pixel-exact look is the design's at its own density and scale;
         // anywhere else curves are smoothed.
         const bool asDesigned =
             ratio == 1.0 && m_scale.measuredTextHeight() == Scale::kDesignTextHeight;
-        m_figure =
-            renderFigure(m_kind, size(), m_fill, ratio, asDesigned ? Edges::Plain : Edges::Smooth);
+        m_figure = renderFigure(m_kind, size(), origin, ratio, m_fill,
+                                asDesigned ? Edges::Plain : Edges::Smooth);
+        m_figureBox = size();
+        m_figurePhase = phase;
     }
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_figure);
+    // Onto exactly those device pixels, one image pixel on each.
+    const QPointF topLeft = (QPointF(pixels.topLeft()) - origin) / ratio;
+    painter.drawImage(QRectF(topLeft, QSizeF(pixels.size()) / ratio), m_figure);
 }
 
 Button::Button(QWidget *parent)

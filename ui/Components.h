@@ -82,7 +82,9 @@ public:
 
     int Tag = 0;
 
+    Kind kind() const { return m_kind; }
     void setKind(Kind kind);
+    QColor fill() const { return m_fill; }
     void setFill(QColor fill);
     // Moves the shape to design y pixels from its parent's top, keeping the rest.
     void setTop(int y) { move(x(), m_scale(y)); }
@@ -95,7 +97,11 @@ private:
     Kind m_kind = Kind::Rectangle;
     QColor m_fill = Qt::white;
     Scale m_scale;
-    QImage m_figure; // the rendered figure, for the current kind, fill, size and ratio
+    // The rendered figure, for the current kind, fill, ratio, size and where
+    // the shape lies within a device pixel.
+    QImage m_figure;
+    QSize m_figureBox;
+    QPointF m_figurePhase;
 };
 
 class Button : public QPushButton {

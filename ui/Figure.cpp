@@ -34,45 +34,38 @@ struct Outline {
     }
 };
 
-// A figure edge at `edge` device pixels, moved to the pixel boundary where
-// judging each pixel at its centre puts it: a pixel whose centre lies on the
-// edge is inside when the edge is its left or top, outside when it is its
-// right or bottom. An edge on a pixel boundary stays where it is.
-qreal onPixelBoundary(qreal edge) {
-    return std::ceil(edge - 0.5);
-}
-
-// A box of the design's arithmetic, in box pixels, as device pixels.
-QRectF onDevicePixels(qreal left, qreal top, qreal width, qreal height, qreal ratio) {
-    return QRectF(
-        QPointF(onPixelBoundary(left * ratio), onPixelBoundary(top * ratio)),
-        QPointF(onPixelBoundary((left + width) * ratio), onPixelBoundary((top + height) * ratio)));
-}
-
-// The figure in device pixels, with the integer arithmetic of the design.
-// Its box lies on whole device pixels, where the plain figure's does, so at
-// a fractional ratio smooth edges blur no straight edge and shift no curve.
-Outline outlineOf(FigureKind kind, QSize box, qreal ratio) {
+// The figure in device pixels, with the integer arithmetic of the design,
+// relative to the top left corner of its box's device pixels. Every box
+// lies on whole device pixels, so at a fractional ratio smooth edges blur
+// no straight edge and shift no curve.
+Outline outlineOf(FigureKind kind, QSize box, QPointF origin, qreal ratio) {
     const int w = box.width();
     const int h = box.height();
     const int s = std::min(w, h);
+    // A box of layout pixels `left`, `top` in from the shape's corner.
+    auto onDevice = [&](int left, int top, int width, int height) {
+        return QRect(devicePixelsOf(QRectF(origin.x() + left * ratio, origin.y() + top * ratio,
+                                           width * ratio, height * ratio)));
+    };
+    const QRect whole = onDevice(0, 0, w, h);
+    const QPoint corner = whole.topLeft();
     switch (kind) {
     case FigureKind::RoundRect: {
         const qreal radius = (s / 4) / 2.0 * ratio;
-        return {onDevicePixels(0, 0, w, h, ratio), radius, radius};
+        return {QRectF(whole.translated(-corner)), radius, radius};
     }
     case FigureKind::Ellipse: {
-        const QRectF bounds = onDevicePixels(0, 0, w, h, ratio);
+        const QRectF bounds(whole.translated(-corner));
         return {bounds, bounds.width() / 2, bounds.height() / 2};
     }
     case FigureKind::Circle: {
-        const QRectF bounds = onDevicePixels((w - s) / 2, (h - s) / 2, s, s, ratio);
+        const QRectF bounds(onDevice((w - s) / 2, (h - s) / 2, s, s).translated(-corner));
         return {bounds, bounds.width() / 2, bounds.height() / 2};
     }
     case FigureKind::Rectangle:
         break;
     }
-    return {onDevicePixels(0, 0, w, h, ratio)};
+    return {QRectF(whole.translated(-corner))};
 }
 
 // The figure inside its outline: `width` in from every edge.
@@ -149,17 +142,24 @@ bool onOutline(const std::vector<char> &covered, QSize size, QPoint p, qreal wid
 
 } // namespace
 
-QImage renderFigure(FigureKind kind, QSize box, QColor fill, qreal ratio, Edges edges) {
-    const QSize size(qCeil(box.width() * ratio), qCeil(box.height() * ratio));
+QRect devicePixelsOf(const QRectF &onDevice) {
+    return QRect(QPoint(qRound(onDevice.left()), qRound(onDevice.top())),
+                 QPoint(qRound(onDevice.right()) - 1, qRound(onDevice.bottom()) - 1));
+}
+
+QImage renderFigure(FigureKind kind, QSize box, QPointF origin, qreal ratio, QColor fill,
+                    Edges edges) {
+    const QSize size =
+        devicePixelsOf(QRectF(origin, QSizeF(box.width() * ratio, box.height() * ratio))).size();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     if (image.isNull())
         return image;
 
-    // The outline is one box pixel wide, however many device pixels that spans.
+    // The outline is one layout pixel wide, however many device pixels that spans.
     const qreal outlineWidth = std::max<qreal>(1.0, ratio);
-    const Outline figure = outlineOf(kind, box, ratio);
+    const Outline figure = outlineOf(kind, box, origin, ratio);
     if (edges == Edges::Smooth) {
         // Its inner edge on whole device pixels too: as wide as the plain
         // outline along a straight edge.

@@ -87,6 +87,10 @@ void tst_BadWordLists::themeClickOnAnyList_data() {
                             << Ending::LossOnly;
     QTest::newRow("a space") << QByteArray("ICE CREAM\r\n") << bytes << 0 << none
                              << QByteArray("ICE CREAM") << Ending::LossOnly;
+    const QByteArray byteOrderMark("\xef\xbb\xbf"); // as some editors put before UTF-8
+    QTest::newRow("UTF-8 byte-order mark")
+        << byteOrderMark + "CAT\r\n"
+        << bytes << 0 << none << byteOrderMark + "CAT" << Ending::LossOnly;
     QTest::newRow("trailing spaces before CR LF")
         << QByteArray("CAT  \r\n") << bytes << 0 << none << QByteArray("CAT  ") << Ending::LossOnly;
     QTest::newRow("Ctrl-Z, then more text")

@@ -3,7 +3,9 @@
 
 #include "form/Appearance.h"
 #include "support/FormSuite.h"
+#include "support/Outlines.h"
 #include "support/Pixels.h"
+#include "support/SlowTests.h"
 #include "support/TestMain.h"
 
 using namespace Unit1;
@@ -40,10 +42,16 @@ private slots:
     void runningTopsFollowTheScale();
     void devicePixelRatio();
     void curvesAreSmoothAtHighDensity();
+    void outlinesClosedOnTheScreen();
+    void outlinesClosedAtEveryRatio_data();
+    void outlinesClosedAtEveryRatio();
 
 private:
     // Hides the panel and every label and shape, then shows `names`.
     void showOnly(const QStringList &names);
+    QList<Shape *> shapes() const;
+    // The window's background in a colour no edge of a figure blends to.
+    void onBackdrop();
     void checkShapePixels(int scale);
 };
 
@@ -55,6 +63,21 @@ void tst_Scene::showOnly(const QStringList &names) {
     }
     for (const QString &name : names)
         m_game->component(name)->show();
+}
+
+QList<Shape *> tst_Scene::shapes() const {
+    QList<Shape *> all;
+    for (QObject *c : form().components()) {
+        if (auto *shape = qobject_cast<Shape *>(c))
+            all << shape;
+    }
+    return all;
+}
+
+void tst_Scene::onBackdrop() {
+    QPalette palette = form().palette();
+    palette.setColor(QPalette::Window, QColor(kBackdrop));
+    form().setPalette(palette);
 }
 
 // Probes relative to the shape's Left and Top: at the designed scale, and
@@ -339,7 +362,9 @@ void tst_Scene::curvesAreSmoothAtHighDensity() {
             // The point of this device pixel nearest the centre.
             const QPointF nearest(std::clamp(centre.x(), qreal(x), qreal(x + 1)),
                                   std::clamp(centre.y(), qreal(y), qreal(y + 1)));
-            if (QLineF(centre, nearest).length() > radius) {
+            // The circle's box lies on whole device pixels: each edge moves
+            // to the nearest boundary, half a pixel at most.
+            if (QLineF(centre, nearest).length() > radius + 0.5) {
                 QVERIFY2(seen == buttonFace(),
                          qPrintable(QString("drawn beyond the circle at %1,%2").arg(x).arg(y)));
                 continue;
@@ -350,6 +375,55 @@ void tst_Scene::curvesAreSmoothAtHighDensity() {
     }
     // Its rim runs through some 200 device pixels; most of them are shaded.
     QVERIFY2(shaded > 100, qPrintable(QString::number(shaded)));
+}
+
+// Every shape alone, as the screen shows it: its straight outlines closed
+// and one layout pixel wide (see outlineFault()). ctest runs this at device
+// pixel ratios 1, 1.75 and 2.
+void tst_Scene::outlinesClosedOnTheScreen() {
+    onBackdrop();
+    for (Shape *shape : shapes()) {
+        showOnly({shape->objectName()});
+        const QString fault = outlineFault(picture(&form()), shape->geometry(), shape->kind(),
+                                           shape->fill().rgb(), kBackdrop);
+        QVERIFY2(fault.isEmpty(), qPrintable(shape->objectName() + ": " + fault));
+    }
+}
+
+// The same for the window rendered at every device pixel ratio from 1 to 3
+// in steps of 0.05, with the layout as designed and scaled. Slow.
+void tst_Scene::outlinesClosedAtEveryRatio_data() {
+    if (!namedOnCommandLine("outlinesClosedAtEveryRatio"))
+        QSKIP("slow: ctest runs it as tst_scene_everyratio");
+    QTest::addColumn<int>("textHeight");
+    QTest::newRow("layout as designed") << 13;
+    QTest::newRow("layout 20/13") << 20;
+    QTest::newRow("layout 26/13") << 26;
+}
+
+void tst_Scene::outlinesClosedAtEveryRatio() {
+    QFETCH(int, textHeight);
+    ForcedTextHeight forced(textHeight);
+    QVERIFY(restart());
+    onBackdrop();
+    for (Shape *shape : shapes()) {
+        showOnly({shape->objectName()});
+        // Only the shape and a margin are painted: the rest is not looked at.
+        const QRect around = shape->geometry().adjusted(-2, -2, 2, 2);
+        for (int percent = 100; percent <= 300; percent += 5) {
+            const qreal ratio = percent / 100.0;
+            QImage image(qCeil(form().width() * ratio), qCeil(form().height() * ratio),
+                         QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            form().render(&image, around.topLeft(), around);
+            const QString fault = outlineFault(image, shape->geometry(), shape->kind(),
+                                               shape->fill().rgb(), kBackdrop);
+            QVERIFY2(
+                fault.isEmpty(),
+                qPrintable(
+                    QString("%1 at ratio %2: %3").arg(shape->objectName()).arg(ratio).arg(fault)));
+        }
+    }
 }
 
 TERNOLAX_TEST_MAIN(tst_Scene)

@@ -176,6 +176,10 @@ void tst_WordList::refusesAnEmptyOrOverLongWordK_data() {
     const QString empty = "Word %1 in Animals.txt is empty";
     QTest::newRow("14 letters") << QByteArray("ABCDEFGHIJKLMN\r\n") << 1 << tooLong.arg(1);
     QTest::newRow("100 000 characters") << QByteArray(100000, 'X') << 1 << tooLong.arg(1);
+    // The three bytes of a UTF-8 byte-order mark count as characters of the first word.
+    const QByteArray byteOrderMark("\xef\xbb\xbf");
+    QTest::newRow("byte-order mark and 11 letters") << byteOrderMark + "ABCDEFGHIJK\r\n"
+                                                    << 1 << tooLong.arg(1);
     QTest::newRow("line k itself")
         << QByteArray("A\r\nB\r\nABCDEFGHIJKLMNOP\r\nD\r\n") << 3 << tooLong.arg(3);
     QTest::newRow("empty line") << QByteArray("A\r\nB\r\n\r\nD\r\n") << 3 << empty.arg(3);

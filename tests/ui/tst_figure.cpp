@@ -150,8 +150,8 @@ void tst_Figure::smoothKeepsThePlainGeometry() {
     QFETCH(qreal, ratio);
     const QColor fill(255, 255, 0);
 
-    const QImage plain = renderFigure(kind, box, fill, ratio, Edges::Plain);
-    const QImage smooth = renderFigure(kind, box, fill, ratio, Edges::Smooth);
+    const QImage plain = renderFigure(kind, box, {}, ratio, fill, Edges::Plain);
+    const QImage smooth = renderFigure(kind, box, {}, ratio, fill, Edges::Smooth);
     QCOMPARE(smooth.size(), plain.size());
     QCOMPARE(smooth.devicePixelRatio(), ratio);
     // A curve shifted by a fraction of a pixel would reach into a row or
