@@ -208,22 +208,31 @@ void tst_Clicks::nextWordShownBetweenTwoClicksTakesTheSecond() {
     for (char letter : {'A', 'B', 'C', 'D', 'E', 'F'})
         clickAt(keyCentre(letter));
     xdotool(to(kNextWord));
-    // The last step comes 200 ms after the beam falls: click in between.
+    // The last step comes 200 ms after the beam falls: click in between, and
+    // again 300 ms later, both clicks from one xdotool so that nothing
+    // stretches the gap between them (it rests 100 ms after a click itself).
     QVERIFY2(waitFor(kFallenBeam, kWhite), "the collapse did not come to its last steps");
-    QElapsedTimer sinceFirstClick;
-    sinceFirstClick.start();
-    xdotool({"click", "1"});
-
-    // By now the last step has shown "Next Word", and the first click, which
-    // came before it, has not pressed it: the board still lies collapsed.
-    QTest::qWait(230);
-    QVERIFY2(pixel(kTopBeam) != kWhite, "the first click came after Next Word showed");
-    QVERIFY2(pixel(kNextWordFace) != pixel(kBackground), "the collapse is late: no Next Word yet");
-    QTest::qWait(qMax<qint64>(0, 300 - sinceFirstClick.elapsed()));
-    QVERIFY2(sinceFirstClick.elapsed() < 380, "the machine is too busy for a double-click");
-    xdotool({"click", "1"});
-
-    QVERIFY2(waitFor(kTopBeam, kWhite), "Next Word was not pressed");
+    QProcess clicks;
+    clicks.setProcessEnvironment(m_game->environment());
+    QElapsedTimer clock;
+    clock.start();
+    clicks.start(QStringLiteral("xdotool"), {"click", "1", "sleep", "0.2", "click", "1"});
+    // Watch for "Next Word" with the board still collapsed, then for the
+    // board set up anew, as "Next Word" does.
+    bool nextWordShown = false;
+    qint64 resetAt = -1;
+    while (resetAt < 0 && clock.elapsed() < 5000) {
+        if (pixel(kTopBeam) == kWhite)
+            resetAt = clock.elapsed();
+        else
+            nextWordShown = nextWordShown || pixel(kNextWordFace) != pixel(kBackground);
+        QTest::qWait(5);
+    }
+    QVERIFY(clicks.state() == QProcess::NotRunning || clicks.waitForFinished());
+    QVERIFY2(nextWordShown, "Next Word did not show between the clicks");
+    // Reset before the second click was sent: the first one pressed Next Word.
+    QVERIFY2(resetAt < 0 || resetAt >= 300, "the first click came after Next Word showed");
+    QVERIFY2(resetAt >= 0, "Next Word was not pressed");
 }
 
 int main(int argc, char *argv[]) {
