@@ -9,6 +9,7 @@
 
 #include "support/ExecOnXvfb.h"
 #include "support/GameOnDisplay.h"
+#include "support/HeldKeys.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -29,7 +30,7 @@ XvfbDisplay *display = nullptr;
 
 // Waits on the desktop are generous: the machine may be busy.
 constexpr int kWaitMs = 15000;
-// Held past the keyboard's repeat delay of 660 ms, for some 60 repeats.
+// Held past the keyboard's repeat delay, for dozens of repeats.
 constexpr int kHoldMs = 3000;
 
 // The error box's title: the game's file name.
@@ -93,10 +94,7 @@ void tst_Desktop::initTestCase() {
     }
     QVERIFY(writeWordLists(m_words.path(), "YZ"));
     m_game = std::make_unique<GameOnDisplay>(TERNOLAX_BINARY, display->name());
-    // The keyboard repeats as X's default does, whatever the server was told.
     run("xset", {"r", "on"});
-    run("xset", {"r", "rate", "660", "25"});
-    QVERIFY(run("xset", {"q"}).contains(QRegularExpression("auto repeat delay: *660")));
 
     m_windowManager.setProcessEnvironment(m_game->environment());
     m_windowManager.setStandardErrorFile(QProcess::nullDevice());
@@ -219,9 +217,16 @@ void tst_Desktop::theBoxIsTheGameWindowsOwn() {
 void tst_Desktop::aHeldKeyPressesOnce_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("onTheBox"); // else on "Animals", which has the focus at start
-    for (const char *key : {"Return", "KP_Enter", "space"}) {
-        QTest::addRow("%s on a button of the game", key) << QString(key) << false;
-        QTest::addRow("%s on the box", key) << QString(key) << true;
+    QTest::addColumn<RepeatRate>("rate");
+    for (const RepeatRate &rate : kRepeatRates) {
+        for (const char *key : {"Return", "KP_Enter", "space"}) {
+            for (bool onTheBox : {false, true}) {
+                QTest::addRow("%s on %s, repeats after %d ms at %d/s", key,
+                              onTheBox ? "the box" : "a button of the game", rate.delayMs,
+                              rate.perSecond)
+                    << QString(key) << onTheBox << rate;
+            }
+        }
     }
 }
 
@@ -231,6 +236,11 @@ void tst_Desktop::aHeldKeyPressesOnce_data() {
 void tst_Desktop::aHeldKeyPressesOnce() {
     QFETCH(QString, key);
     QFETCH(bool, onTheBox);
+    QFETCH(RepeatRate, rate);
+    run("xset", {"r", "rate", QString::number(rate.delayMs), QString::number(rate.perSecond)});
+    QVERIFY(
+        run("xset", {"q"})
+            .contains(QRegularExpression(QString("auto repeat delay: *%1 ").arg(rate.delayMs))));
     QString box;
     if (onTheBox) {
         clickAnimals();

@@ -10,6 +10,7 @@
 #include "OrcaSession.h"
 #include "support/ExecOnXvfb.h"
 #include "support/GameOnDisplay.h"
+#include "support/HeldKeys.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -98,25 +99,35 @@ void tst_OrcaKeys::keysTypedFastAllCount() {
 
 void tst_OrcaKeys::aHeldKeyPressesOnce_data() {
     QTest::addColumn<QString>("key");
-    // Orca takes the keypad's keys, keypad Enter included, for its own
-    // commands: the game never gets them.
-    for (const char *key : {"Return", "space"})
-        QTest::addRow("%s", key) << QString(key);
+    QTest::addColumn<bool>("onTheBox"); // else on "Animals", which has the focus at start
+    QTest::addColumn<RepeatRate>("rate");
+    for (const RepeatRate &rate : kRepeatRates) {
+        // Orca takes the keypad's keys, keypad Enter included, for its own
+        // commands: the game never gets them.
+        for (const char *key : {"Return", "space"}) {
+            for (bool onTheBox : {false, true}) {
+                QTest::addRow("%s on %s, repeats after %d ms at %d/s", key,
+                              onTheBox ? "the box" : "a button of the game", rate.delayMs,
+                              rate.perSecond)
+                    << QString(key) << onTheBox << rate;
+            }
+        }
+    }
 }
 
-// With no word lists, "Animals" opens an error box; held for 3 s, past the
-// keyboard's repeat delay, the key opens one box, and its repeats do not
-// answer it.
+// With no word lists, "Animals" opens an error box. Held for 3 s, past the
+// keyboard's repeat delay, a key on "Animals" opens one box, and its
+// repeats do not answer it; on the box, it answers the box and presses
+// nothing beneath it.
 void tst_OrcaKeys::aHeldKeyPressesOnce() {
     QFETCH(QString, key);
+    QFETCH(bool, onTheBox);
+    QFETCH(RepeatRate, rate);
     startGame("none");
     if (QTest::currentTestFailed())
         return;
     GameOnDisplay &game = m_orca->game();
-    game.run("xset", {"r", "rate", "660", "25"});
-    game.xdotool({"keydown", key});
-    QTest::qWait(3000);
-    game.xdotool({"keyup", key});
+    game.run("xset", {"r", "rate", QString::number(rate.delayMs), QString::number(rate.perSecond)});
     // The box's title is the game's file name; the search ignores case, so
     // it finds the game's window too.
     const auto boxes = [&] {
@@ -127,9 +138,20 @@ void tst_OrcaKeys::aHeldKeyPressesOnce() {
         }
         return found;
     };
-    QVERIFY2(QTest::qWaitFor([&] { return boxes() == 1; }, kWaitMs), "no error box");
+    if (onTheBox) {
+        QVERIFY2(!m_orca->press("space", "File not found").isEmpty(),
+                 qPrintable(m_orca->failure()));
+        QCOMPARE(boxes(), 1);
+    }
+
+    game.xdotool({"keydown", key});
+    QTest::qWait(3000);
+    game.xdotool({"keyup", key});
+    const int expected = onTheBox ? 0 : 1;
+    QVERIFY2(QTest::qWaitFor([&] { return boxes() == expected; }, kWaitMs),
+             qPrintable(QString("%1 boxes").arg(boxes())));
     QTest::qWait(2000); // the last repeats have reached the game
-    QCOMPARE(boxes(), 1);
+    QCOMPARE(boxes(), expected);
 }
 
 int main(int argc, char *argv[]) {

@@ -21,3 +21,14 @@ inline void addHeldKeyRows() {
         }
     }
 }
+
+// The keyboard repeat settings a key is held at on a real display, as
+// `xset r rate` takes them: the delay before the first repeat in ms, and
+// the repeats per second. X's default first; the last repeats faster than
+// the game is likely to handle them.
+struct RepeatRate {
+    int delayMs;
+    int perSecond;
+};
+inline constexpr RepeatRate kRepeatRates[] = {{660, 25}, {500, 33}, {250, 50}, {150, 100}};
+Q_DECLARE_METATYPE(RepeatRate)
