@@ -57,15 +57,14 @@ bool isShown(const QAccessibleInterface *iface) {
 }
 
 // Every object beneath `parent` in the accessible tree, notifications and
-// what they hold left out, with whether all its ancestors show.
-template<typename Visit>
-void forEachBeneath(QAccessibleInterface *parent, bool parentShown, const Visit &visit) {
+// what they hold left out.
+template<typename Visit> void forEachBeneath(QAccessibleInterface *parent, const Visit &visit) {
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface *child = parent->child(i);
         if (!child || child->role() == QAccessible::Notification)
             continue;
-        visit(child, parentShown);
-        forEachBeneath(child, parentShown && isShown(child), visit);
+        visit(child);
+        forEachBeneath(child, visit);
     }
 }
 
@@ -95,16 +94,10 @@ void ShowingStates::tellChanges(QWidget *window) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
     if (!iface)
         return;
-    forEachBeneath(iface, true, [this](QAccessibleInterface *child, bool parentShown) {
+    forEachBeneath(iface, [this](QAccessibleInterface *child) {
         const QObject *object = child->object();
         const bool shown = isShown(child);
-        const auto byQt = m_toldByQt.constFind(object);
-        // Readers take what lies in an object that does not show as not
-        // showing either: told of its own only where Qt told it otherwise.
-        // So a group the theme panel covers is told, not each of its members.
-        if (!parentShown && byQt == m_toldByQt.constEnd())
-            return;
-        if (byQt != m_toldByQt.constEnd()) {
+        if (const auto byQt = m_toldByQt.constFind(object); byQt != m_toldByQt.constEnd()) {
             if (*byQt == shown)
                 tellVisible(child, shown); // Qt told showing: one event the fewer
             else

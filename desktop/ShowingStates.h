@@ -20,10 +20,8 @@ namespace desktop {
 // shown beneath a panel that covers it. So after the shows and hides of
 // each event, every object of the window's accessible tree whose state
 // changed is told both states; one Qt told of is told what Qt left out:
-// visible where Qt told it right, both where a panel covers it. Readers
-// take what lies in an object that does not show as not showing either, so
-// beneath one told so only what Qt told of is told. Notifications are left
-// alone: they are told as they appear. Tells nothing while no reader
+// visible where Qt told it right, both where a panel covers it. Notifications are
+// left alone: they are told as they appear. Tells nothing while no reader
 // listens.
 //
 // It watches the main windows of the whole application, whenever they were

@@ -302,8 +302,6 @@ void tst_Accessibility::readersAreToldWhatShows_data() {
 // it only with both: after each event both are told anew for every object
 // whose showing Qt told or whose showing changed, the picture and what the
 // theme panel covers or uncovers included, and the last told is what it is.
-// Readers take what lies in an object told hidden as hidden: its members
-// need nothing told of their own.
 void tst_Accessibility::readersAreToldWhatShows() {
     QFETCH(QByteArray, keys);
     QFETCH(int, steps);
@@ -351,8 +349,7 @@ void tst_Accessibility::readersAreToldWhatShows() {
                 wrong << name + " was last told it " + (shown ? "hides" : "shows");
             else if (visible < showing)
                 wrong << name + " was told showing without visible";
-            if (shown) // readers take what lies in a hidden object as hidden
-                check(child);
+            check(child);
         }
     };
     check(window);
