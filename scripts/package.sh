@@ -27,6 +27,10 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^set(TERNOLAX_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)" +%s)
 fi
 export SOURCE_DATE_EPOCH
+# The modes of what CPack makes (the archive's members, the folders it
+# stages) come from the umask: a fixed one, as dpkg-buildpackage sets, keeps
+# a packager's umask of 077 out of the package.
+umask 022
 # Debian's hardening and reproducibility flags, as its own packages get
 # them (CMake reads no CPPFLAGS, so they join the compiler's flags).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

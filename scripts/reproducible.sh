@@ -28,7 +28,7 @@ build() { # folder umask; prints the package's path
     echo "$0: the build in $1 failed" >&2
     exit 1
   fi
-  tail -n 1 "$1.log"
+  echo "$1/$(tail -n 1 "$1.log")" # package.sh names it from the copy's folder
 }
 first=$(build "$work/first" 022)
 second=$(build "$work/second/sources" 077)
