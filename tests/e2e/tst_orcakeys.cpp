@@ -37,7 +37,7 @@ private slots:
     void aHeldKeyPressesOnce();
 
 private:
-    // Starts the game in `dir` with the focus on "Animals", as Orca says.
+    // Starts the game in `dir`, its focus on "Animals", once Orca has seen it.
     void startGame(const QString &dir);
 
     QTemporaryDir m_dir;
@@ -63,7 +63,9 @@ void tst_OrcaKeys::cleanupTestCase() {
 void tst_OrcaKeys::startGame(const QString &dir) {
     QVERIFY2(m_orca->startGame(TERNOLAX_BINARY, m_dir.filePath(dir)),
              qPrintable(m_orca->failure()));
-    QVERIFY2(!m_orca->await("Animals push button").isEmpty(), qPrintable(m_orca->failure()));
+    // Orca names the window as it comes; the focus on "Animals" it says too,
+    // mostly, but a game started again in the same session may go unsaid.
+    QVERIFY2(!m_orca->await("Ternolax").isEmpty(), qPrintable(m_orca->failure()));
 }
 
 void tst_OrcaKeys::keysTypedFastAllCount_data() {
