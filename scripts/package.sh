@@ -40,7 +40,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
       -DTERNOLAX_SANITIZE=OFF -DTERNOLAX_BUILD_BENCH=OFF \
       -DCMAKE_INSTALL_PREFIX=/usr -DTERNOLAX_INSTALL_BINDIR=games \
       -DTERNOLAX_INSTALL_LISTDIR=share/games/ternolax "$@" >/dev/null
+# The resource compiler builds the time into the game, but a new time alone
+# makes nothing rebuild: the icons are rendered afresh when it changed.
+stamp=$build/source-date-epoch
+[ "$(cat "$stamp" 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] || rm -f "$build"/app/icons/*.png
 cmake --build "$build" --parallel "$(nproc)"
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 rm -f "$build"/ternolax_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(find "$build" -maxdepth 1 -name 'ternolax_*.deb' | head -n 1)

@@ -42,12 +42,18 @@ QByteArray sha256(const QString &path) {
 
 // Builds the package with scripts/package.sh; its path, or empty with why in
 // `output`.
-QString buildPackage(QString *output) {
+// `umask` is the packager's, the test's own if empty.
+QString buildPackage(QString *output, const QString &umask = {}) {
     // The suite's set-up has installed the tools: the script only builds and
     // checks.
+    const QStringList command = {TERNOLAX_SOURCE_DIR "/scripts/package.sh", "--no-install",
+                                 TERNOLAX_PACKAGE_BUILD_DIR};
     const int status =
-        run(TERNOLAX_SOURCE_DIR "/scripts/package.sh", {"--no-install", TERNOLAX_PACKAGE_BUILD_DIR},
-            output, 1500, QProcess::ForwardedErrorChannel);
+        umask.isEmpty()
+            ? run(command[0], command.mid(1), output, 1500, QProcess::ForwardedErrorChannel)
+            : run("/bin/sh",
+                  QStringList{"-c", "umask " + umask + R"( && exec "$0" "$@")"} + command, output,
+                  1500, QProcess::ForwardedErrorChannel);
     const QString package = output->trimmed().section('\n', -1);
     return status == 0 && package.endsWith(".deb") && QFile::exists(package) ? package : QString();
 }
@@ -106,7 +112,7 @@ void tst_Package::initTestCase() {
     QVERIFY(!icons.entryList({"*.png"}).isEmpty());
     for (const QString &png : icons.entryList({"*.png"}))
         QVERIFY(QFile::remove(icons.filePath(png)));
-    const QString again = buildPackage(&output);
+    const QString again = buildPackage(&output, "077"); // and a packager's strict umask
     QVERIFY2(!again.isEmpty(), qPrintable(output));
     m_againChecksum = sha256(again);
 }
@@ -201,8 +207,9 @@ void tst_Package::theGameIsHardened() {
 }
 
 // The cheap half of scripts/reproducible.sh, which builds twice from two
-// copies: the same tree packed again later, its icons rendered afresh, gives
-// the same bytes, so no file time, icon time or build time is in the package;
+// copies: the same tree packed again later under a umask of 077, its icons
+// rendered afresh, gives the same bytes, so no file time, icon time, build
+// time or umask is in the package;
 // and the game names neither the source nor the build folder.
 void tst_Package::buildsTheSameBytesAgain() {
     QVERIFY(!m_firstChecksum.isEmpty());
