@@ -79,24 +79,8 @@ std::string messageForUnreached() {
 }
 
 void emitAgain(const HeldMessage &message) {
-    QMessageLogger logger(nullptr, 0, nullptr, message.categoryName());
-    const QByteArray text = message.text.toLocal8Bit();
-    switch (message.type) {
-    case QtDebugMsg:
-        logger.debug("%s", text.constData());
-        break;
-    case QtInfoMsg:
-        logger.info("%s", text.constData());
-        break;
-    case QtWarningMsg:
-        logger.warning("%s", text.constData());
-        break;
-    case QtCriticalMsg:
-        logger.critical("%s", text.constData());
-        break;
-    case QtFatalMsg: // ends the watch, never held
-        break;
-    }
+    const QMessageLogContext where(nullptr, 0, nullptr, message.categoryName());
+    qt_message_output(message.type, where, message.text);
 }
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text) {
