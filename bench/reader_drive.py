@@ -133,6 +133,12 @@ NEXT, MENU = (85, 164), (201, 164)
 KINDS = [("click letter", 40), ("click theme", 8), ("click Next", 6), ("click Menu", 4),
          ("click elsewhere", 10), ("key Tab", 10), ("key Shift+Tab", 4), ("key arrow", 6),
          ("key Space", 8), ("key Return", 4)]
+# ONLY="key Tab" (a kind above) replays that kind of input alone, to tell
+# what one of them costs.
+if os.environ.get("ONLY"):
+    KINDS = [(kind, weight) for kind, weight in KINDS if kind == os.environ["ONLY"]]
+    if not KINDS:
+        sys.exit(f"reader_drive: no kind of input is called {os.environ['ONLY']!r}")
 
 
 def script(rng):

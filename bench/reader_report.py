@@ -52,9 +52,10 @@ if monitor_log:
             continue
         messages.append((float(fields[1]), fields[0], fields[3], fields[4],
                          fields[6] + "." + fields[7]))
-    # The game is the connection that sends the most events.
-    senders = collections.Counter(m[2] for m in messages
-                                  if m[1] == "sig" and m[4].startswith("org.a11y.atspi.Event."))
+    # The game is the connection that sends the most events of its objects
+    # (the registry sends the mouse's, one for each press and release).
+    senders = collections.Counter(m[2] for m in messages if m[1] == "sig" and m[4].startswith(
+        ("org.a11y.atspi.Event.Object.", "org.a11y.atspi.Event.Focus.")))
     game = senders.most_common(1)[0][0] if senders else None
     start, end = actions[0][0], actions[-1][0]
     events = [m for m in messages if m[1] == "sig" and m[2] == game and start <= m[0] <= end]
