@@ -111,9 +111,12 @@ private:
     // The child widgets topmost first, the picture in place of the shapes. A
     // reader looking for what lies under the mouse takes the first child
     // that holds the point: so it finds what a click there reaches, where
-    // components overlap.
+    // components overlap. It asks the game several questions of each child
+    // it passes, so a child that clicks pass through (the notification)
+    // comes after all the others.
     std::vector<QObject *> listed() const {
         std::vector<QObject *> children;
+        std::vector<QObject *> unclickable;
         QObject *picture =
             widget()->findChild<GallowsPicture *>(QString(), Qt::FindDirectChildrenOnly);
         const QObjectList &stacked = widget()->children(); // bottom first
@@ -131,9 +134,13 @@ private:
                 if (std::ranges::find(children, group) != children.end())
                     continue; // listed where its topmost member lies
                 listed = group;
+            } else if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                unclickable.push_back(w);
+                continue;
             }
             children.push_back(listed);
         }
+        children.insert(children.end(), unclickable.begin(), unclickable.end());
         return children;
     }
 };

@@ -80,6 +80,7 @@ private slots:
     void theMenuIsLabelledByItsPrompt();
     void aReaderFindsWhatAClickReaches_data();
     void aReaderFindsWhatAClickReaches();
+    void aReaderPassesTheNotificationLast();
     void readersAreToldWhatShows_data();
     void readersAreToldWhatShows();
     void aListenerIsToldEachOutcome_data();
@@ -283,6 +284,19 @@ void tst_Accessibility::aReaderFindsWhatAClickReaches() {
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// A reader looking under the mouse asks the game several questions of each
+// child it passes, at every press and release. The notification, which
+// clicks pass through, is listed last, so that walk never pays for it.
+void tst_Accessibility::aReaderPassesTheNotificationLast() {
+    start("OX");
+    click(m_game->key('A')); // a message, so the notification shows
+    QAccessibleInterface *window = accessible(&form());
+    const int last = window->childCount() - 1;
+    QVERIFY(last > 0);
+    QCOMPARE(window->child(last)->role(), QAccessible::Notification);
+    QCOMPARE(window->indexOfChild(window->child(last)), last);
 }
 
 void tst_Accessibility::readersAreToldWhatShows_data() {
