@@ -65,9 +65,16 @@ public:
     }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString text(QAccessible::Text) const override { return QString(); }
+    // Around the members shown, or while none shows, around them all: Qt
+    // offers a reader the group's place only while this is not empty, and a
+    // reader asks once for good whether it has one.
     QRect rect() const override {
         QRect around;
         forEachShown([&](QAccessibleInterface *member) { around |= member->rect(); });
+        if (around.isEmpty()) { // Qt gives a hidden widget no place: the members' own
+            for (const QWidget *member : group()->members())
+                around |= QRect(member->mapToGlobal(QPoint(0, 0)), member->size());
+        }
         return around;
     }
     QAccessible::State state() const override {

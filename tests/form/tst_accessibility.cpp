@@ -81,6 +81,7 @@ private slots:
     void aReaderFindsWhatAClickReaches_data();
     void aReaderFindsWhatAClickReaches();
     void aReaderPassesTheNotificationLast();
+    void aGroupHasAPlaceWhileItsMembersAreHidden();
     void readersAreToldWhatShows_data();
     void readersAreToldWhatShows();
     void aListenerIsToldEachOutcome_data();
@@ -297,6 +298,24 @@ void tst_Accessibility::aReaderPassesTheNotificationLast() {
     QVERIFY(last > 0);
     QCOMPARE(window->child(last)->role(), QAccessible::Notification);
     QCOMPARE(window->indexOfChild(window->child(last)), last);
+}
+
+// Qt offers a reader an object's place (AT-SPI's Component) only while its
+// box is not empty, and readers ask which parts an object has once for good.
+// A group asked while none of its members showed would then never tell where
+// it lies, and a reader looking under the mouse would search all its members
+// at every press, wherever the mouse is.
+void tst_Accessibility::aGroupHasAPlaceWhileItsMembersAreHidden() {
+    QAccessibleInterface *window = accessible(&form()); // the menu: the board beneath it
+    int groups = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->role() != QAccessible::Grouping)
+            continue;
+        ++groups;
+        QVERIFY2(!child->rect().isEmpty(), qPrintable(child->object()->objectName()));
+    }
+    QVERIFY(groups > 0);
 }
 
 void tst_Accessibility::readersAreToldWhatShows_data() {
