@@ -6,6 +6,7 @@
 #include "form/GallowsPicture.h"
 #include "form/TForm1.h"
 #include "ui/Accessibility.h"
+#include "ui/PointLookup.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -43,11 +44,12 @@ bool isShown(const QAccessibleInterface *iface) {
 }
 
 // A nameless group: it shows while a member shows, and lies around the
-// members shown. Its members are listed topmost first, as the window's are.
-class GroupAccessible : public QAccessibleObject {
+// members shown. Its members are listed topmost first, as the window's are;
+// it tells a reader itself which of them lies at a point.
+class GroupAccessible : public ui::WithPointLookup<QAccessibleObject> {
 public:
     explicit GroupAccessible(ReaderGroup *group)
-        : QAccessibleObject(group) {}
+        : WithPointLookup(group) {}
 
     QAccessibleInterface *parent() const override {
         return QAccessible::queryAccessibleInterface(group()->parent());
@@ -96,10 +98,11 @@ private:
     }
 };
 
-class FormAccessible : public QAccessibleWidget {
+// The window: its components and groups, and which of them lies at a point.
+class FormAccessible : public ui::WithPointLookup<QAccessibleWidget> {
 public:
     explicit FormAccessible(TForm1 *form)
-        : QAccessibleWidget(form, QAccessible::Window) {}
+        : WithPointLookup(form, QAccessible::Window) {}
 
     int childCount() const override { return static_cast<int>(listed().size()); }
     QAccessibleInterface *child(int index) const override {

@@ -42,8 +42,17 @@ bool nameChangeTold(QObject *object) {
 // What a screen reader finds at `point` (on the screen) beneath `parent`, as
 // Orca looks when the mouse is pressed: the first child in the listed order
 // that shows and holds the point, and within a container the same; a
-// container that holds no such child is passed over for the next.
+// container that holds no such child is passed over for the next. A table it
+// asks instead, and Qt answers from childAt(), down to the deepest object.
 QAccessibleInterface *readerHit(QAccessibleInterface *parent, QPoint point) {
+    if (parent->tableInterface()) {
+        QAccessibleInterface *deepest = nullptr;
+        for (QAccessibleInterface *at = parent->childAt(point.x(), point.y()); at;
+             at = at->childAt(point.x(), point.y()))
+            deepest = at;
+        if (deepest)
+            return deepest;
+    }
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface *child = parent->child(i);
         if (!child || child->state().invisible || !child->rect().contains(point))
