@@ -36,13 +36,6 @@ private:
     std::vector<QWidget *> m_members;
 };
 
-// Qt's bridge sets a reader's states showing and visible exactly when
-// neither of these is set.
-bool isShown(const QAccessibleInterface *iface) {
-    const QAccessible::State state = iface->state();
-    return !state.invisible && !state.offscreen;
-}
-
 // A nameless group: it shows while a member shows, and lies around the
 // members shown. Its members are listed topmost first, as the window's are;
 // it tells a reader itself which of them lies at a point.
@@ -92,7 +85,7 @@ private:
     template<typename Visit> void forEachShown(const Visit &visit) const {
         for (QWidget *member : group()->members()) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(member);
-            if (iface && isShown(iface))
+            if (iface && ui::isShown(*iface))
                 visit(iface);
         }
     }

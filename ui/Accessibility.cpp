@@ -154,6 +154,11 @@ QObject *listedUnder(const QWidget *component) {
     return component->property(kGroupProperty).value<QObject *>();
 }
 
+bool isShown(const QAccessibleInterface &iface) {
+    const QAccessible::State state = iface.state();
+    return !state.invisible && !state.offscreen;
+}
+
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);

@@ -12,6 +12,7 @@
 // what a panel comes to cover or uncover is told outside the kit, for the
 // whole application.
 
+class QAccessibleInterface;
 class QObject;
 class QWidget;
 
@@ -30,5 +31,9 @@ void installAccessibility();
 void listUnder(QWidget *component, QObject *group);
 // The group `component` is listed under, or nothing.
 QObject *listedUnder(const QWidget *component);
+
+// Whether readers take the object as shown: Qt's bridge sets its states
+// showing and visible exactly when it is neither invisible nor offscreen.
+bool isShown(const QAccessibleInterface &iface);
 
 } // namespace ui

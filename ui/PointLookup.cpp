@@ -3,6 +3,8 @@
 
 #include "ui/PointLookup.h"
 
+#include "ui/Accessibility.h"
+
 namespace ui {
 
 QAccessibleInterface *OneRowTable::cellAt(int row, int column) const {
@@ -12,10 +14,7 @@ QAccessibleInterface *OneRowTable::cellAt(int row, int column) const {
 QAccessibleInterface *shownChildAt(const QAccessibleInterface &parent, QPoint point) {
     for (int i = 0; i < parent.childCount(); ++i) {
         QAccessibleInterface *child = parent.child(i);
-        if (!child || !child->rect().contains(point))
-            continue;
-        const QAccessible::State state = child->state();
-        if (state.invisible || state.offscreen)
+        if (!child || !child->rect().contains(point) || !isShown(*child))
             continue;
         if (child->childCount() == 0 || shownChildAt(*child, point))
             return child;
